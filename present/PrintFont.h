@@ -1,0 +1,17 @@
+#pragma once
+// The one font the pick sheet is printed in: a fixed-pitch face set
+// explicitly, so that a column is exactly one character cell on paper.
+
+#include "PrinterDocument.h"
+
+#include <QFont>
+
+namespace tumblepick {
+
+QFont PrintFont();
+
+// The cell width (horizontalAdvance of one character) and line height of
+// PrintFont(), measured on a 1440-dpi paint device so both come in twips.
+PrintMetrics PrintFontMetrics();
+
+} // namespace tumblepick

@@ -1,0 +1,56 @@
+#pragma once
+// The printer service the program prints through. It holds the pending
+// document, hands it to its destination (the default CUPS queue) on a worker
+// thread when EndDoc sends it, and tells the window what became of it. The
+// window's thread never waits on the printing system: EndDoc returns at once.
+//
+// A sheet stays pending until the destination has accepted it, so a failed
+// "&Print" can be pressed again; KillDoc discards it at any time.
+
+#include "PrinterDocument.h"
+#include "SheetDestination.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace tumblepick {
+
+class Printer : public QObject
+{
+    Q_OBJECT
+public:
+    // Without a destination the default CUPS queue is used.
+    explicit Printer(std::unique_ptr<SheetDestination> destination = nullptr,
+                     QObject* parent = nullptr);
+    ~Printer() override;
+
+    void SetCurrentX(double twips);
+    void SetCurrentY(double twips);
+    // One print statement: the items, then the end of the line.
+    void Print(const PrintStatement& items);
+
+    // Sends the pending document; with none pending, or while a hand-over is
+    // already under way, nothing is sent and nothing reported.
+    void EndDoc();
+    // Discards the pending document; with none pending nothing happens.
+    void KillDoc();
+
+    bool HasPendingDocument() const;
+    bool IsHandingOver() const;
+    // Waits at most msecs for a hand-over in flight; true when none is left.
+    bool WaitForHandOver(int msecs);
+
+    const PrinterDocument& Document() const;
+
+Q_SIGNALS:
+    void SheetPrinted();
+    void SheetQueued(const QString& notice);
+    void SheetNotPrinted(const QString& reason);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace tumblepick

@@ -1,0 +1,77 @@
+#pragma once
+// The pending printer document, held in memory: a current print position in
+// twips, and the lines printed so far as items placed in twips. Nothing here
+// talks to a printer; Printer hands a finished document to a destination and
+// RenderSheetPdf paints it. Columns are cells of the fixed-pitch print font,
+// so the document is built with that font's metrics in twips.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tumblepick {
+
+// One item of a print statement. column 0 means the item follows the one
+// before it with no gap; column n (n >= 1) starts it at cell n of the line.
+struct PrintItem
+{
+    int column = 0;
+    QString text;
+};
+using PrintStatement = QList<PrintItem>;
+
+// The print font's cell, in twips.
+struct PrintMetrics
+{
+    double cellWidth = 0;  // one column
+    double lineHeight = 0; // the step down at the end of a line
+};
+
+struct PlacedItem
+{
+    double x = 0; // twips from the left edge of the printable area
+    QString text;
+};
+
+struct PrintedLine
+{
+    double y = 0; // twips from the top of the printable area, continuous over pages
+    QList<PlacedItem> items;
+};
+
+class PrinterDocument
+{
+public:
+    explicit PrinterDocument(PrintMetrics metrics);
+
+    const PrintMetrics& Metrics() const { return m_metrics; }
+
+    double CurrentX() const { return m_x; }
+    double CurrentY() const { return m_y; }
+    void SetCurrentX(double twips);
+    void SetCurrentY(double twips);
+
+    // Prints the items of one statement at the current position and ends the
+    // line; an empty statement prints a blank line.
+    void Print(const PrintStatement& items);
+
+    // True once anything has been printed since the document was last emptied.
+    bool IsPending() const { return !m_lines.isEmpty(); }
+    const QList<PrintedLine>& Lines() const { return m_lines; }
+
+    // Forgets everything printed and puts the position back at the top left.
+    void Clear();
+
+    // The lines as text on the character grid: each item at its column
+    // (x / cellWidth), cells between items filled with spaces, trailing spaces
+    // trimmed. For tests and for comparing a printed sheet with the screen.
+    QStringList TextLines() const;
+
+private:
+    PrintMetrics m_metrics;
+    double m_x = 0;
+    double m_y = 0;
+    QList<PrintedLine> m_lines;
+};
+
+} // namespace tumblepick

@@ -1,0 +1,32 @@
+#pragma once
+// Paints a printer document into a PDF with QPdfWriter, page by page. The
+// renderer owns no printer and sends nothing; it only turns lines placed in
+// twips into pages of the given size, starting a new page when a line would
+// pass the bottom of the printable area.
+
+#include "PrinterDocument.h"
+
+#include <QByteArray>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QString>
+
+namespace tumblepick {
+
+struct PageGeometry
+{
+    QPageSize size = QPageSize(QPageSize::Letter);
+    QMarginsF margins; // unprintable edges, in points
+};
+
+struct RenderResult
+{
+    QByteArray pdf;  // empty on failure
+    QString error;   // why it failed, for the user
+    int pages = 0;
+};
+
+// Safe to call from a worker thread.
+RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry& page);
+
+} // namespace tumblepick
