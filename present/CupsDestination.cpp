@@ -1,0 +1,1 @@
+// CupsDestination: being written

@@ -1,0 +1,1 @@
+// NumberText: being written

@@ -1,0 +1,1 @@
+// PickSheet: being written

@@ -1,0 +1,1 @@
+// PrintFont: being written

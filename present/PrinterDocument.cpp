@@ -1,0 +1,1 @@
+// PrinterDocument: being written

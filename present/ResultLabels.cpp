@@ -1,0 +1,1 @@
+// ResultLabels: being written

@@ -1,0 +1,1 @@
+// SheetRenderer: being written
