@@ -7,10 +7,16 @@
 #include "GameKind.h"
 
 #include <QString>
-
 #include <cstdint>
 
 namespace tumblepick {
+
+// A result label's size in twips: as the window builds element 0, and as a
+// Keno run makes it to hold two rows of eleven numbers.
+inline constexpr int OrdinaryLabelWidth = 3255;
+inline constexpr int OrdinaryLabelHeight = 375;
+inline constexpr int KenoLabelWidth = 6510;
+inline constexpr int KenoLabelHeight = 750;
 
 class LabelArrayOps
 {
@@ -41,8 +47,7 @@ QString SetCaption(GameKind game, const Set& numbers);
 
 // The same set as speech: "Lotto, set 3 of 5: 4, 11, 23, 30, 38, 49", or
 // "The Big Game, set 1: 3, 17, 22, 41, 50, B number 7" when the run made one.
-QString SpokenSet(GameKind game, std::int16_t setNumber, std::int16_t setCount,
-                  const Set& numbers);
+QString SpokenSet(GameKind game, std::int16_t setNumber, std::int16_t setCount, const Set& numbers);
 
 // The game's name as the window's option button reads, without access keys.
 QString GameName(GameKind game);
