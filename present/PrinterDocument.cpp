@@ -1,1 +1,88 @@
-// PrinterDocument: being written
+#include "PrinterDocument.h"
+
+#include <cmath>
+
+namespace tumblepick {
+
+namespace {
+
+// Positions are sums of whole cells, so they can differ from a column's start
+// only by rounding; this much is still "at" the column.
+constexpr double kTolerance = 1e-6;
+
+} // namespace
+
+PrinterDocument::PrinterDocument(PrintMetrics metrics) : m_metrics(metrics) {}
+
+void PrinterDocument::SetCurrentX(double twips)
+{
+    m_x = twips;
+}
+
+void PrinterDocument::SetCurrentY(double twips)
+{
+    m_y = twips;
+}
+
+void PrinterDocument::Print(const PrintStatement& items)
+{
+    PrintedLine line;
+    line.y = m_y;
+    for (const PrintItem& item : items) {
+        if (item.column >= 1) {
+            const double columnX = (item.column - 1) * m_metrics.cellWidth;
+            // A column only ever moves the position to the right. When the
+            // line has already run past it, the item follows where the line
+            // has got to instead: nothing is printed over what is there, and
+            // the line stays one line. With the fixed-pitch print font and
+            // the sheet's columns this never happens; it guards a text longer
+            // than the gap to its next column.
+            if (columnX > m_x - kTolerance)
+                m_x = columnX;
+        }
+        line.items.append(PlacedItem{m_x, item.text});
+        // The print font is fixed-pitch: every character is one cell wide.
+        m_x += item.text.size() * m_metrics.cellWidth;
+    }
+    m_lines.append(line);
+    m_x = 0;
+    m_y += m_metrics.lineHeight;
+}
+
+void PrinterDocument::Clear()
+{
+    m_lines.clear();
+    m_x = 0;
+    m_y = 0;
+}
+
+// The grid form shows the lines in the order they were printed, the first at
+// the top: the one-inch drop before the header is not written as blank lines,
+// since it is no whole number of lines; Lines() keeps each line's true height.
+// Across, an item stands in the cell nearest its x, so the header's one-inch
+// indent shows as the cells it covers.
+QStringList PrinterDocument::TextLines() const
+{
+    QStringList text;
+    text.reserve(m_lines.size());
+    for (const PrintedLine& line : m_lines) {
+        QString row;
+        for (const PlacedItem& item : line.items) {
+            qsizetype cell =
+                m_metrics.cellWidth > 0 ? std::lround(item.x / m_metrics.cellWidth) : row.size();
+            if (cell < 0)
+                cell = 0;
+            if (cell > row.size())
+                row.append(QString(cell - row.size(), QLatin1Char(' ')));
+            // Within a line the position only moves right, so items do not
+            // overlap; were one to, the later one is drawn over the cells.
+            row.replace(cell, item.text.size(), item.text);
+        }
+        while (row.endsWith(QLatin1Char(' ')))
+            row.chop(1);
+        text.append(row);
+    }
+    return text;
+}
+
+} // namespace tumblepick

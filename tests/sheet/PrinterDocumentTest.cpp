@@ -1,0 +1,156 @@
+// The in-memory printer document: where a statement's items land, how a line
+// ends, the current position and emptying the document. A cell of 100 twips
+// and a line of 200 keep every expected position a round number.
+
+#include "PrinterDocument.h"
+
+#include <QTest>
+
+using namespace tumblepick;
+
+namespace {
+
+constexpr PrintMetrics kMetrics{100, 200};
+
+QList<double> XsOf(const PrintedLine& line)
+{
+    QList<double> xs;
+    for (const PlacedItem& item : line.items)
+        xs.append(item.x);
+    return xs;
+}
+
+} // namespace
+
+class PrinterDocumentTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void placesItems_data();
+    void placesItems();
+    void endsEveryLine();
+    void blankLineIsPrintedOutput();
+    void startPositionAppliesToFirstItem();
+    void clearForgetsEverything();
+};
+
+void PrinterDocumentTest::placesItems_data()
+{
+    QTest::addColumn<double>("startX");
+    QTest::addColumn<PrintStatement>("items");
+    QTest::addColumn<QList<double>>("xs");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("column 1 is the left edge")
+        << 0.0 << PrintStatement{{1, "A"}, {5, "B"}} << QList<double>{0, 400} << "A   B";
+    QTest::newRow("no column follows with no gap")
+        << 0.0 << PrintStatement{{3, "ab"}, {0, "cd"}, {0, " e"}} << QList<double>{200, 400, 600}
+        << "  abcd e";
+    QTest::newRow("column where the line has got to")
+        << 0.0 << PrintStatement{{1, "abc"}, {4, "d"}} << QList<double>{0, 300} << "abcd";
+    QTest::newRow("dash then a number without a column")
+        << 0.0 << PrintStatement{{46, "-"}, {0, " 23"}, {50, "-"}, {51, " 27"}}
+        << QList<double>{4500, 4600, 4900, 5000} << QString(45, ' ') + "- 23- 27";
+    QTest::newRow("first item without a column starts at CurrentX")
+        << 300.0 << PrintStatement{{0, "x"}, {0, "y"}} << QList<double>{300, 400} << "   xy";
+    QTest::newRow("column to the right of CurrentX")
+        << 150.0 << PrintStatement{{5, "a"}} << QList<double>{400} << "    a";
+    // Past its column an item follows on: nothing is printed over the text
+    // before it and the line stays one line.
+    QTest::newRow("line already past the column")
+        << 0.0 << PrintStatement{{1, "abcdef"}, {3, "g"}, {8, "h"}} << QList<double>{0, 600, 700}
+        << "abcdefgh";
+    QTest::newRow("CurrentX already past the column")
+        << 1000.0 << PrintStatement{{2, "a"}} << QList<double>{1000} << "          a";
+    QTest::newRow("trailing spaces trimmed")
+        << 0.0 << PrintStatement{{1, "a  "}, {8, " "}} << QList<double>{0, 700} << "a";
+}
+
+void PrinterDocumentTest::placesItems()
+{
+    QFETCH(double, startX);
+    QFETCH(PrintStatement, items);
+    QFETCH(QList<double>, xs);
+    QFETCH(QString, text);
+
+    PrinterDocument document(kMetrics);
+    document.SetCurrentX(startX);
+    document.Print(items);
+
+    QCOMPARE(document.Lines().size(), 1);
+    QCOMPARE(XsOf(document.Lines().at(0)), xs);
+    QCOMPARE(document.TextLines(), QStringList{text});
+}
+
+void PrinterDocumentTest::endsEveryLine()
+{
+    PrinterDocument document(kMetrics);
+    document.Print({{11, "[Game 1"}, {19, "]"}});
+    QCOMPARE(document.CurrentX(), 0.0);
+    QCOMPARE(document.CurrentY(), 200.0);
+
+    // The next line starts at the left edge, however far the last one went.
+    document.Print({{0, "next"}});
+    QCOMPARE(document.CurrentY(), 400.0);
+    QCOMPARE(document.Lines().at(0).y, 0.0);
+    QCOMPARE(document.Lines().at(1).y, 200.0);
+    QCOMPARE(XsOf(document.Lines().at(1)), QList<double>{0});
+    QCOMPARE(document.TextLines(), (QStringList{"          [Game 1 ]", "next"}));
+}
+
+void PrinterDocumentTest::blankLineIsPrintedOutput()
+{
+    PrinterDocument document(kMetrics);
+    QVERIFY(!document.IsPending());
+    document.SetCurrentY(1440);
+    document.Print({});
+    QVERIFY(document.IsPending());
+    QCOMPARE(document.Lines().size(), 1);
+    QVERIFY(document.Lines().at(0).items.isEmpty());
+    QCOMPARE(document.Lines().at(0).y, 1440.0);
+    QCOMPARE(document.CurrentY(), 1640.0);
+
+    document.Print({{1, "x"}});
+    document.Print({});
+    QCOMPARE(document.TextLines(), (QStringList{"", "x", ""}));
+}
+
+void PrinterDocumentTest::startPositionAppliesToFirstItem()
+{
+    PrinterDocument document(kMetrics);
+    document.SetCurrentX(1440);
+    document.SetCurrentY(1440);
+    QCOMPARE(document.CurrentX(), 1440.0);
+    QCOMPARE(document.CurrentY(), 1440.0);
+    QVERIFY2(!document.IsPending(), "moving the position prints nothing");
+
+    document.Print({{0, "Title"}, {0, "!"}});
+    QCOMPARE(document.Lines().at(0).y, 1440.0);
+    QCOMPARE(XsOf(document.Lines().at(0)), (QList<double>{1440, 1940}));
+    QCOMPARE(document.CurrentX(), 0.0);
+    QCOMPARE(document.CurrentY(), 1640.0);
+}
+
+void PrinterDocumentTest::clearForgetsEverything()
+{
+    PrinterDocument document(kMetrics);
+    document.SetCurrentX(1440);
+    document.SetCurrentY(1440);
+    document.Print({{0, "a"}});
+    document.SetCurrentX(500);
+    document.Clear();
+
+    QVERIFY(!document.IsPending());
+    QVERIFY(document.Lines().isEmpty());
+    QVERIFY(document.TextLines().isEmpty());
+    QCOMPARE(document.CurrentX(), 0.0);
+    QCOMPARE(document.CurrentY(), 0.0);
+
+    document.Print({{2, "b"}});
+    QCOMPARE(document.Lines().at(0).y, 0.0);
+    QCOMPARE(document.TextLines(), QStringList{" b"});
+}
+
+QTEST_APPLESS_MAIN(PrinterDocumentTest)
+#include "PrinterDocumentTest.moc"
