@@ -1,0 +1,171 @@
+#include "RecordingHost.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tumblepick::test {
+
+std::string NameOf(Control control)
+{
+    switch (control) {
+    case Control::optBig:
+        return "optBig";
+    case Control::opt6:
+        return "opt6";
+    case Control::opt5:
+        return "opt5";
+    case Control::optKeno:
+        return "optKeno";
+    case Control::opt4:
+        return "opt4";
+    case Control::opt3:
+        return "opt3";
+    case Control::hsbHowMany:
+        return "hsbHowMany";
+    case Control::mnuPrintOn:
+        return "mnuPrintOn";
+    case Control::mnuPrintOff:
+        return "mnuPrintOff";
+    case Control::cmdDoQuickPick:
+        return "cmdDoQuickPick";
+    case Control::cmdPrint:
+        return "cmdPrint";
+    case Control::cmdClear:
+        return "cmdClear";
+    }
+    return "unknown";
+}
+
+std::string NameOf(GameKind game)
+{
+    switch (game) {
+    case GameKind::BigGame:
+        return "BigGame";
+    case GameKind::Lotto:
+        return "Lotto";
+    case GameKind::Cash5:
+        return "Cash5";
+    case GameKind::Keno:
+        return "Keno";
+    case GameKind::Pick4:
+        return "Pick4";
+    case GameKind::Pick3:
+        return "Pick3";
+    }
+    return "unknown";
+}
+
+std::string TextOf(const Set& set)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        text += (i == 0 ? "" : " ") + std::to_string(set[i]);
+    }
+    return text + "]";
+}
+
+std::map<Control, bool> ReadyState()
+{
+    std::map<Control, bool> state;
+    for (const Control control : LockedDuringResults) {
+        state[control] = true;
+    }
+    state[Control::cmdPrint] = false;
+    state[Control::cmdClear] = false;
+    return state;
+}
+
+RecordingHost::RecordingHost(RunLog& log, std::int16_t howMany, std::vector<Control> selected,
+                             std::vector<bool> printing)
+    : log_(log), howMany_(howMany), selected_(std::move(selected)), printing_(std::move(printing))
+{
+}
+
+void RecordingHost::SetEnabled(Control control, bool on)
+{
+    log_.push_back("SetEnabled(" + NameOf(control) + (on ? ",on)" : ",off)"));
+    enabled[control] = on;
+}
+
+void RecordingHost::SetMaxID(std::int16_t value)
+{
+    log_.push_back("SetMaxID(" + std::to_string(value) + ")");
+    maxID_ = value;
+}
+
+std::int16_t RecordingHost::HowMany() const
+{
+    log_.push_back("HowMany");
+    return howMany_;
+}
+
+bool RecordingHost::IsSelected(Control option) const
+{
+    log_.push_back("IsSelected(" + NameOf(option) + ")");
+    return std::find(selected_.begin(), selected_.end(), option) != selected_.end();
+}
+
+bool RecordingHost::PrintingOn() const
+{
+    log_.push_back("PrintingOn");
+    const std::size_t answer = std::min(printingAsked_++, printing_.size() - 1);
+    return printing_[answer];
+}
+
+void RecordingHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers)
+{
+    log_.push_back("ShowSet(" + std::to_string(index) + "," + NameOf(game) + "," + TextOf(numbers) +
+                   ")");
+    shownIndexes.push_back(index);
+}
+
+void RecordingHost::PrintHeader()
+{
+    log_.push_back("PrintHeader");
+}
+
+void RecordingHost::PrintSet(GameKind game, std::int16_t setNumber, const Set& numbers)
+{
+    log_.push_back("PrintSet(" + NameOf(game) + "," + std::to_string(setNumber) + "," +
+                   TextOf(numbers) + ")");
+    printedSetNumbers.push_back(setNumber);
+}
+
+void ScriptedGenerator::Reseed()
+{
+    log_.push_back("Reseed");
+    ++reseeds_;
+    place_ = 0;
+}
+
+float ScriptedGenerator::NextValue()
+{
+    log_.push_back("NextValue");
+    const int slot = (reseeds_ - 1 + place_++) % top_;
+    return (static_cast<float>(slot) + 0.5f) / static_cast<float>(top_);
+}
+
+int ScriptedTop(GameKind game)
+{
+    const GameRule rule = RuleOf(game);
+    return rule.digits ? 10 : rule.top;
+}
+
+Set ScriptedSet(GameKind game, int n)
+{
+    const GameRule rule = RuleOf(game);
+    const int top = ScriptedTop(game);
+    const int first = rule.digits ? 0 : 1;
+    Set set;
+    for (int place = 0; place < rule.count; ++place) {
+        set.push_back(static_cast<std::int16_t>((n + place) % top + first));
+    }
+    if (rule.extraTop > 0) {
+        // The value for slot m of fifty lands in slot m / 2 of the B number's
+        // twenty-five.
+        set.push_back(static_cast<std::int16_t>((n + rule.count) % top / 2 + 1));
+    }
+    return set;
+}
+
+} // namespace tumblepick::test
