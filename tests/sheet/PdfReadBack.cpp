@@ -1,0 +1,114 @@
+#include "PdfReadBack.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QTemporaryDir>
+
+namespace tumblepick::test {
+
+namespace {
+
+// Runs a poppler tool on the pdf, written to a temporary file that stands in
+// the arguments for "%1", and returns what it printed.
+std::optional<QByteArray> RunTool(const char* variable, const char* fallback,
+                                  const QStringList& arguments, const QByteArray& pdf,
+                                  QString* error)
+{
+    QString program = qEnvironmentVariable(variable);
+    if (program.isEmpty() || program.endsWith(QLatin1String("-NOTFOUND")))
+        program = QString::fromLatin1(fallback);
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        *error = QStringLiteral("no temporary directory: ") + dir.errorString();
+        return std::nullopt;
+    }
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+        *error = QStringLiteral("cannot write ") + path;
+        return std::nullopt;
+    }
+    file.close();
+
+    QProcess process;
+    QStringList filled;
+    for (const QString& argument : arguments)
+        filled.append(argument == QLatin1String("%1") ? path : argument);
+    process.start(program, filled);
+    if (!process.waitForStarted(10000)) {
+        *error = program + QStringLiteral(" did not start (poppler-utils installed?): ") +
+                 process.errorString();
+        return std::nullopt;
+    }
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        *error = program + QStringLiteral(" failed: ") +
+                 QString::fromLocal8Bit(process.readAllStandardError());
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+QString Unescape(const QString& html)
+{
+    QString text = html;
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+} // namespace
+
+std::optional<PdfReadBack> ReadPdfWords(const QByteArray& pdf, QString* error)
+{
+    const std::optional<QByteArray> html =
+        RunTool("TUMBLEPICK_PDFTOTEXT", "pdftotext",
+                {QStringLiteral("-bbox"), QStringLiteral("%1"), QStringLiteral("-")}, pdf, error);
+    if (!html)
+        return std::nullopt;
+
+    static const QRegularExpression page(
+        QString::fromLatin1(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re"));
+    static const QRegularExpression word(QString::fromLatin1(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+
+    PdfReadBack result;
+    const QStringList lines = QString::fromUtf8(*html).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch m = page.match(line); m.hasMatch()) {
+            result.pages.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+        } else if (const QRegularExpressionMatch w = word.match(line); w.hasMatch()) {
+            if (result.pages.isEmpty()) {
+                *error = QStringLiteral("a word before any page");
+                return std::nullopt;
+            }
+            result.words.append(PdfWord{int(result.pages.size() - 1), w.captured(1).toDouble(),
+                                        w.captured(2).toDouble(), w.captured(3).toDouble(),
+                                        w.captured(4).toDouble(), Unescape(w.captured(5))});
+        }
+    }
+    return result;
+}
+
+std::optional<QString> ReadPdfInfo(const QByteArray& pdf, const QString& field, QString* error)
+{
+    const std::optional<QByteArray> report =
+        RunTool("TUMBLEPICK_PDFINFO", "pdfinfo", {QStringLiteral("%1")}, pdf, error);
+    if (!report)
+        return std::nullopt;
+    const QString prefix = field + QLatin1Char(':');
+    for (const QString& line : QString::fromUtf8(*report).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed();
+    }
+    *error = QStringLiteral("pdfinfo reports no ") + field;
+    return std::nullopt;
+}
+
+} // namespace tumblepick::test

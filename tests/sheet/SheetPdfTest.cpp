@@ -1,0 +1,356 @@
+// The print font and the PDF a document is rendered into, read back with
+// poppler: words stand on the column grid at the printable area's corner,
+// the header one inch in and down, and lines that do not fit go to the next
+// page whole.
+
+#include "PdfReadBack.h"
+#include "PrintFont.h"
+#include "SheetRenderer.h"
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace tumblepick;
+using namespace tumblepick::test;
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20.0;
+constexpr double kTolerance = 0.25; // points
+
+struct ExpectedWord
+{
+    QString text;
+    double x = 0; // twips in the printable area
+    double y = 0; // top of the line, twips
+};
+
+// The words of a line of text whose first character stands at x: on a
+// fixed-pitch font each character is one cell on from the one before.
+QList<ExpectedWord> WordsOf(const QString& text, double x, double y, double cell)
+{
+    QList<ExpectedWord> words;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' '))
+            continue;
+        if (i == 0 || text.at(i - 1) == QLatin1Char(' '))
+            words.append({QString(), x + i * cell, y});
+        words.last().text.append(text.at(i));
+    }
+    return words;
+}
+
+QString LineLabel(int i)
+{
+    return QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+QPageSize SmallPage()
+{
+    return QPageSize(QSizeF(300, 150), QPageSize::Point, QStringLiteral("small"),
+                     QPageSize::ExactMatch);
+}
+const QMarginsF kSmallMargins(10, 10, 10, 10);
+
+} // namespace
+
+class SheetPdfTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void printFontIsFixedPitch();
+    void wordsStandOnTheGrid_data();
+    void wordsStandOnTheGrid();
+    void carriesTitleAndCreator();
+    void linesThatDoNotFitStartAPage_data();
+    void linesThatDoNotFitStartAPage();
+    void unusablePageFails_data();
+    void unusablePageFails();
+    void rendersOnAWorkerThread();
+};
+
+void SheetPdfTest::printFontIsFixedPitch()
+{
+    const QFontInfo info(PrintFont());
+    QCOMPARE(info.family(), QStringLiteral("DejaVu Sans Mono"));
+    QVERIFY(info.fixedPitch());
+
+    // Every character the sheet prints is exactly one cell on the 1440-dpi
+    // device, and the cell is that of a 12-point face in twips.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QPdfWriter device(&buffer);
+    device.setResolution(1440);
+    const QFontMetricsF metrics(PrintFont(), &device);
+    const PrintMetrics cell = PrintFontMetrics();
+    const QString alphabet =
+        QStringLiteral("[Game 0123456789]-B Tumblepick Lakemark for Windows Good Luck !");
+    for (const QChar c : alphabet)
+        QCOMPARE(metrics.horizontalAdvance(c), cell.cellWidth);
+    QCOMPARE(cell.lineHeight, metrics.lineSpacing());
+    QVERIFY2(cell.cellWidth > 130 && cell.cellWidth < 160,
+             qPrintable(QString::number(cell.cellWidth)));
+    QVERIFY2(cell.lineHeight > 240 && cell.lineHeight < 320,
+             qPrintable(QString::number(cell.lineHeight)));
+}
+
+void SheetPdfTest::wordsStandOnTheGrid_data()
+{
+    QTest::addColumn<QPageSize>("size");
+    QTest::addColumn<QMarginsF>("margins");
+
+    QTest::newRow("letter") << QPageSize(QPageSize::Letter) << QMarginsF(18, 36, 18, 36);
+    QTest::newRow("a4, uneven edges") << QPageSize(QPageSize::A4) << QMarginsF(25.5, 11, 30, 20);
+    QTest::newRow("no margins") << QPageSize(QPageSize::Letter) << QMarginsF();
+}
+
+void SheetPdfTest::wordsStandOnTheGrid()
+{
+    QFETCH(QPageSize, size);
+    QFETCH(QMarginsF, margins);
+
+    const PrintMetrics metrics = PrintFontMetrics();
+    PrinterDocument document(metrics);
+    document.SetCurrentX(1440);
+    document.SetCurrentY(1440);
+    document.Print({{0, "Tumblepick Lakemark for Windows 95"}});
+    document.SetCurrentX(1440);
+    document.Print({{0, "Good Luck !!!"}});
+    document.Print({});
+    document.Print({{11, "[Game 12"},
+                    {19, "]"},
+                    {22, " 3"},
+                    {26, "-"},
+                    {27, " 17"},
+                    {31, "-"},
+                    {32, " 22"},
+                    {36, "-"},
+                    {37, " 41"},
+                    {41, "-"},
+                    {42, " 50"},
+                    {46, "B"},
+                    {47, " 7"}});
+    document.Print({});
+    document.Print({{11, "[Game 1"},
+                    {19, "]"},
+                    {22, " 1"},
+                    {26, "-"},
+                    {27, " 5"},
+                    {31, "-"},
+                    {32, " 9"},
+                    {36, "-"},
+                    {37, " 12"},
+                    {41, "-"},
+                    {42, " 18"},
+                    {46, "-"},
+                    {0, " 23"},
+                    {50, "-"},
+                    {51, " 27"},
+                    {55, "-"},
+                    {56, " 34"}});
+
+    // The header stands one inch in and one inch down; the set lines on the
+    // grid of cells from the left edge, as the grid reads them.
+    const double cell = metrics.cellWidth;
+    const double line = metrics.lineHeight;
+    QList<ExpectedWord> expected;
+    expected += WordsOf("Tumblepick Lakemark for Windows 95", 1440, 1440, cell);
+    expected += WordsOf("Good Luck !!!", 1440, 1440 + line, cell);
+    expected +=
+        WordsOf("          [Game 12]   3  - 17 - 22 - 41 - 50 B 7", 0, 1440 + 3 * line, cell);
+    expected += WordsOf("          [Game 1 ]   1  - 5  - 9  - 12 - 18 - 23- 27 - 34", 0,
+                        1440 + 5 * line, cell);
+
+    const RenderResult result = RenderSheetPdf(document, {size, margins});
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.pages, 1);
+
+    QString error;
+    const std::optional<PdfReadBack> read = ReadPdfWords(result.pdf, &error);
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(read->pages.size(), 1);
+    const QSizeF points = size.size(QPageSize::Point);
+    QVERIFY(std::abs(read->pages.at(0).width() - points.width()) < kTolerance);
+    QVERIFY(std::abs(read->pages.at(0).height() - points.height()) < kTolerance);
+
+    QList<PdfWord> words = read->words;
+    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::abs(a.yMin - b.yMin) > kTolerance ? a.yMin < b.yMin : a.xMin < b.xMin;
+    });
+    QCOMPARE(words.size(), expected.size());
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const PdfWord& word = words.at(i);
+        const ExpectedWord& want = expected.at(i);
+        const QString where = QStringLiteral("%1 at (%2, %3), wanted (%4, %5)")
+                                  .arg(word.text)
+                                  .arg(word.xMin)
+                                  .arg(word.yMin)
+                                  .arg(margins.left() + want.x / kTwipsPerPoint)
+                                  .arg(margins.top() + want.y / kTwipsPerPoint);
+        QCOMPARE(word.text, want.text);
+        QVERIFY2(std::abs(word.xMin - (margins.left() + want.x / kTwipsPerPoint)) < kTolerance,
+                 qPrintable(where));
+        QVERIFY2(std::abs(word.yMin - (margins.top() + want.y / kTwipsPerPoint)) < kTolerance,
+                 qPrintable(where));
+    }
+    // Spelled out for the first word of the sheet: 72 points in and down.
+    QCOMPARE(words.at(0).text, QStringLiteral("Tumblepick"));
+    QVERIFY(std::abs(words.at(0).xMin - margins.left() - 72) < kTolerance);
+    QVERIFY(std::abs(words.at(0).yMin - margins.top() - 72) < kTolerance);
+}
+
+void SheetPdfTest::carriesTitleAndCreator()
+{
+    PrinterDocument document(PrintFontMetrics());
+    document.Print({{1, "x"}});
+    const RenderResult result = RenderSheetPdf(document, {});
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+
+    QString error;
+    const std::optional<QString> title = ReadPdfInfo(result.pdf, QStringLiteral("Title"), &error);
+    QVERIFY2(title, qPrintable(error));
+    QCOMPARE(*title, QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    const std::optional<QString> creator =
+        ReadPdfInfo(result.pdf, QStringLiteral("Creator"), &error);
+    QVERIFY2(creator, qPrintable(error));
+    QCOMPARE(*creator, QStringLiteral("Tumblepick"));
+}
+
+void SheetPdfTest::linesThatDoNotFitStartAPage_data()
+{
+    QTest::addColumn<double>("startY");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("trailingBlanks");
+    QTest::addColumn<int>("pages");
+
+    // How many lines the small page holds follows from the font's line
+    // height, so the rows are counted in pages of lines.
+    const double lineHeight = PrintFontMetrics().lineHeight;
+    const double printable = (150 - 20) * kTwipsPerPoint;
+    const int perPage = int(printable / lineHeight);
+    const int belowInch = int((printable - 1440) / lineHeight);
+    QVERIFY(perPage >= 3 && belowInch >= 1);
+
+    QTest::newRow("a page full") << 0.0 << perPage << 0 << 1;
+    QTest::newRow("one line more") << 0.0 << perPage + 1 << 0 << 2;
+    QTest::newRow("blank lines past the bottom") << 0.0 << perPage << perPage << 1;
+    QTest::newRow("three pages") << 0.0 << 2 * perPage + 2 << 0 << 3;
+    QTest::newRow("one inch down") << 1440.0 << belowInch << 0 << 1;
+    QTest::newRow("one inch down, one more") << 1440.0 << belowInch + 1 << 0 << 2;
+}
+
+void SheetPdfTest::linesThatDoNotFitStartAPage()
+{
+    QFETCH(double, startY);
+    QFETCH(int, lines);
+    QFETCH(int, trailingBlanks);
+    QFETCH(int, pages);
+
+    PrinterDocument document(PrintFontMetrics());
+    document.SetCurrentY(startY);
+    for (int i = 0; i < lines; ++i)
+        document.Print({{1, LineLabel(i)}});
+    for (int i = 0; i < trailingBlanks; ++i)
+        document.Print({});
+
+    const RenderResult result = RenderSheetPdf(document, {SmallPage(), kSmallMargins});
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.pages, pages);
+
+    QString error;
+    const std::optional<PdfReadBack> read = ReadPdfWords(result.pdf, &error);
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(read->pages.size(), pages);
+    QCOMPARE(read->words.size(), lines);
+
+    // Each line once, whole inside the printable area of its page, in order;
+    // a line that opens a later page stands at the top of it.
+    int lastPage = 0;
+    for (int i = 0; i < lines; ++i) {
+        const auto found = std::find_if(read->words.begin(), read->words.end(),
+                                        [&](const PdfWord& w) { return w.text == LineLabel(i); });
+        QVERIFY2(found != read->words.end(), qPrintable(LineLabel(i)));
+        const PdfWord& word = *found;
+        const double bottom = read->pages.at(word.page).height() - kSmallMargins.bottom();
+        QVERIFY2(word.yMin >= kSmallMargins.top() - kTolerance, qPrintable(word.text));
+        QVERIFY2(word.yMax <= bottom + kTolerance, qPrintable(word.text));
+        QVERIFY2(std::abs(word.xMin - kSmallMargins.left()) < kTolerance, qPrintable(word.text));
+        QVERIFY(word.page == lastPage || word.page == lastPage + 1);
+        if (word.page != lastPage)
+            QVERIFY(std::abs(word.yMin - kSmallMargins.top()) < kTolerance);
+        lastPage = word.page;
+    }
+    QCOMPARE(lastPage, pages - 1);
+}
+
+void SheetPdfTest::unusablePageFails_data()
+{
+    QTest::addColumn<QPageSize>("size");
+    QTest::addColumn<QMarginsF>("margins");
+
+    QTest::newRow("shorter than a line")
+        << QPageSize(QSizeF(300, 12), QPageSize::Point, QString(), QPageSize::ExactMatch)
+        << QMarginsF();
+    QTest::newRow("margins cover the page")
+        << QPageSize(QSizeF(100, 100), QPageSize::Point, QString(), QPageSize::ExactMatch)
+        << QMarginsF(60, 60, 60, 60);
+    QTest::newRow("no page size") << QPageSize() << QMarginsF();
+}
+
+void SheetPdfTest::unusablePageFails()
+{
+    QFETCH(QPageSize, size);
+    QFETCH(QMarginsF, margins);
+
+    PrinterDocument document(PrintFontMetrics());
+    document.Print({{1, "x"}});
+    const RenderResult result = RenderSheetPdf(document, {size, margins});
+    QVERIFY(result.pdf.isEmpty());
+    QCOMPARE(result.pages, 0);
+    QVERIFY(!result.error.isEmpty());
+}
+
+void SheetPdfTest::rendersOnAWorkerThread()
+{
+    PrinterDocument document(PrintFontMetrics());
+    document.SetCurrentY(1440);
+    for (int i = 0; i < 60; ++i)
+        document.Print({{1 + i % 7, LineLabel(i)}});
+    const PageGeometry page{QPageSize(QPageSize::A4), QMarginsF(20, 20, 20, 20)};
+
+    RenderResult onWorker;
+    std::unique_ptr<QThread> worker(
+        QThread::create([&] { onWorker = RenderSheetPdf(document, page); }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    const RenderResult here = RenderSheetPdf(document, page);
+
+    QVERIFY2(onWorker.error.isEmpty(), qPrintable(onWorker.error));
+    QCOMPARE(onWorker.pages, 2);
+    QCOMPARE(onWorker.pages, here.pages);
+    QString error;
+    const std::optional<PdfReadBack> a = ReadPdfWords(onWorker.pdf, &error);
+    QVERIFY2(a, qPrintable(error));
+    const std::optional<PdfReadBack> b = ReadPdfWords(here.pdf, &error);
+    QVERIFY2(b, qPrintable(error));
+    QCOMPARE(a->words.size(), 60);
+    QCOMPARE(a->words.size(), b->words.size());
+    for (qsizetype i = 0; i < a->words.size(); ++i) {
+        QCOMPARE(a->words.at(i).text, b->words.at(i).text);
+        QCOMPARE(a->words.at(i).page, b->words.at(i).page);
+        QVERIFY(std::abs(a->words.at(i).xMin - b->words.at(i).xMin) < 0.01);
+        QVERIFY(std::abs(a->words.at(i).yMin - b->words.at(i).yMin) < 0.01);
+    }
+}
+
+QTEST_MAIN(SheetPdfTest)
+#include "SheetPdfTest.moc"
