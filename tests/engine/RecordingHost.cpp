@@ -59,7 +59,10 @@ std::string TextOf(const Set& set)
 {
     std::string text = "[";
     for (std::size_t i = 0; i < set.size(); ++i) {
-        text += (i == 0 ? "" : " ") + std::to_string(set[i]);
+        if (i > 0) {
+            text += ' ';
+        }
+        text += std::to_string(set[i]);
     }
     return text + "]";
 }
