@@ -1,0 +1,195 @@
+"""The installed program, started and driven as a person would.
+
+Owns installing the build once per test process (`cmake --install` into a
+temporary prefix), starting the installed `tumblepick` with a clean
+environment on a session's desktop, finding its windows, and acting on it only
+from outside: xdotool keys and clicks, the window manager's close request.
+It reads the program only from outside too: xwininfo and xprop, screenshots of
+the root window and the accessibility tree. It knows nothing of the program's
+code.
+"""
+
+import atexit
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+import accessible
+from harness import tool, wait_for
+from picture import Picture
+
+TITLE = "Tumblepick Lakemark for Windows 95"
+TWIPS_PER_PIXEL = 15
+_installed = {}
+
+
+def install(build_dir):
+    """Installs the build tree once into a temporary prefix; returns the
+    path of the installed program."""
+    build_dir = str(Path(build_dir).resolve())
+    if build_dir not in _installed:
+        prefix = tempfile.mkdtemp(prefix="tumblepick-install-")
+        atexit.register(shutil.rmtree, prefix, True)
+        done = subprocess.run([tool("cmake"), "--install", build_dir, "--prefix", prefix],
+                              capture_output=True, timeout=120)
+        program = Path(prefix) / "bin" / "tumblepick"
+        if done.returncode != 0 or not os.access(program, os.X_OK):
+            raise RuntimeError("`cmake --install %s` did not install bin/tumblepick:\n%s%s"
+                               % (build_dir, done.stdout.decode(), done.stderr.decode()))
+        _installed[build_dir] = program
+    return _installed[build_dir]
+
+
+class Program:
+    """One running tumblepick on a session's desktop."""
+
+    _count = 0
+
+    def __init__(self, session, build_dir, scale=None):
+        self.session = session
+        env = {k: session.env[k] for k in ("PATH", "LANG", "HOME", "XDG_RUNTIME_DIR", "DISPLAY",
+                                           "DBUS_SESSION_BUS_ADDRESS", "CUPS_SERVER")}
+        env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                    "TUMBLEPICK_X11_SESSION": session.env["TUMBLEPICK_X11_SESSION"]})
+        if scale:
+            env["QT_SCALE_FACTOR"] = str(scale)
+        self.scale = scale or 1
+        self.env = env
+        Program._count += 1
+        self.log_name = "tumblepick-%d" % Program._count
+        self.proc = session.spawn([str(install(build_dir))], self.log_name, env=env)
+        self.wid = wait_for("the main window to be mapped and framed", self._framed, timeout=30)
+        wait_for("the program on the accessibility bus", self._frame_showing, timeout=30)
+        self._settle()
+
+    # ----- windows --------------------------------------------------------
+    def windows(self):
+        """Client windows the window manager manages for this process."""
+        done = subprocess.run([tool("wmctrl"), "-l", "-p"], env=self.env, capture_output=True,
+                              timeout=20)
+        found = []
+        for line in done.stdout.decode(errors="replace").splitlines():
+            parts = line.split(None, 4)
+            if len(parts) >= 3 and parts[2] == str(self.proc.pid):
+                found.append(int(parts[0], 16))
+        return found
+
+    def _framed(self):
+        if self.proc.poll() is not None:
+            raise RuntimeError("tumblepick ended with status %d before its window showed:\n%s"
+                               % (self.proc.returncode, self.output()))
+        wins = self.windows()
+        if wins and "=" in self.xprop(wins[0], "_NET_FRAME_EXTENTS"):
+            return wins[0]
+        return None
+
+    def _frame_showing(self):
+        tree = self.tree(required=False)
+        return tree is not None and tree.find_all("frame", where=lambda n: n.showing)
+
+    def _settle(self):
+        # The window may be moved once more after it is framed (centring by
+        # its outer size); wait until two readings a moment apart agree.
+        last = None
+        for _ in range(50):
+            now = (self.geometry(), self.frame_extents())
+            if now == last:
+                return
+            last = now
+            time.sleep(0.15)
+
+    def output(self):
+        return self.session.log(self.log_name)
+
+    # ----- reading from outside ------------------------------------------
+    def xprop(self, wid, *props):
+        return self.session.xprop("-id", str(wid), *props)
+
+    def geometry(self, wid=None):
+        """(x, y, width, height) of a client window in screen pixels."""
+        done = subprocess.run([tool("xwininfo"), "-id", str(wid or self.wid)], env=self.env,
+                              capture_output=True, timeout=20)
+        text = done.stdout.decode()
+
+        def field(label):
+            return int(re.search(label + r":\s+(-?\d+)", text).group(1))
+
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                field("Height"))
+
+    def frame_extents(self, wid=None):
+        """(left, right, top, bottom) of the frame the window manager drew."""
+        text = self.xprop(wid or self.wid, "_NET_FRAME_EXTENTS")
+        if "=" not in text:
+            return None
+        return tuple(int(v) for v in text.split("=", 1)[1].split(","))
+
+    def tree(self, required=True):
+        tree = accessible.snapshot(self.env, "tumblepick")
+        if tree is None and required:
+            raise LookupError("tumblepick is not on the accessibility bus")
+        return tree
+
+    def main_frame(self, tree=None):
+        tree = tree or self.tree()
+        return tree.find("frame", TITLE) if tree.find_all("frame", TITLE) else tree.find("frame")
+
+    def screenshot(self):
+        done = subprocess.run([tool("import"), "-window", "root", "-depth", "8", "ppm:-"],
+                              env=self.env, capture_output=True, timeout=60)
+        if done.returncode != 0:
+            raise RuntimeError("import failed: " + done.stderr.decode())
+        return Picture.from_ppm(done.stdout)
+
+    # ----- acting from outside ---------------------------------------------
+    def key(self, *keys):
+        subprocess.run([tool("xdotool"), "key", "--clearmodifiers", "--delay", "60"] + list(keys),
+                       env=self.env, check=True, timeout=20)
+        time.sleep(0.25)
+
+    def click(self, x, y):
+        xdo = tool("xdotool")
+        subprocess.run([xdo, "mousemove", "--sync", str(int(x)), str(int(y))], env=self.env,
+                       check=True, timeout=20)
+        time.sleep(0.08)
+        subprocess.run([xdo, "click", "1"], env=self.env, check=True, timeout=20)
+        time.sleep(0.25)
+
+    def clicks(self, x, y, times, delay_ms=120):
+        """The same spot clicked a number of times in a row."""
+        xdo = tool("xdotool")
+        subprocess.run([xdo, "mousemove", "--sync", str(int(x)), str(int(y))], env=self.env,
+                       check=True, timeout=20)
+        time.sleep(0.08)
+        subprocess.run([xdo, "click", "--repeat", str(times), "--delay", str(delay_ms), "1"],
+                       env=self.env, check=True, timeout=60)
+        time.sleep(0.3)
+
+    def mouse(self, action, x=None, y=None):
+        """Presses or releases the left button, or moves with it held:
+        action is "down", "up" or "move"."""
+        xdo = tool("xdotool")
+        if x is not None:
+            subprocess.run([xdo, "mousemove", "--sync", str(int(x)), str(int(y))], env=self.env,
+                           check=True, timeout=20)
+        if action in ("down", "up"):
+            subprocess.run([xdo, "mouse" + action, "1"], env=self.env, check=True, timeout=20)
+        time.sleep(0.15)
+
+    def close_request(self, wid=None):
+        """Asks the window manager to close the window, as its close box does."""
+        subprocess.run([tool("wmctrl"), "-i", "-c", hex(wid or self.wid)], env=self.env,
+                       check=True, timeout=20)
+
+    def wait_end(self, timeout=15):
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("tumblepick did not end within %d s" % timeout)
+
+    def running(self):
+        return self.proc.poll() is None
