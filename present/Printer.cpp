@@ -1,1 +1,226 @@
-// Printer: being written
+#include "Printer.h"
+
+#include "CupsDestination.h"
+#include "PrintFont.h"
+
+#include <QMetaObject>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace tumblepick {
+namespace {
+
+// How long a Printer being destroyed waits for a hand-over still under way
+// before it leaves the worker to finish on its own.
+constexpr std::chrono::milliseconds kFarewellWait{3000};
+
+// One hand-over, shared by the Printer and its worker thread so that either
+// side may outlive the other. The worker fills in the result; the Printer
+// takes it on its own thread.
+struct HandOverJob
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;           // guarded by mutex
+    HandOverResult result;       // guarded by mutex until done
+    Printer* receiver = nullptr; // guarded by mutex; null once the Printer is going away
+    std::thread worker;          // touched on the Printer's thread only
+    quint64 sentRevision = 0;    // the document's revision when it was handed over
+};
+
+HandOverResult AskDestination(SheetDestination& destination, const PrinterDocument& document)
+{
+    try {
+        return destination.HandOver(document);
+    } catch (const std::exception& error) {
+        return {HandOverResult::Outcome::Failed, QStringLiteral("The sheet was not printed: %1")
+                                                     .arg(QString::fromLocal8Bit(error.what()))};
+    } catch (...) {
+        return {
+            HandOverResult::Outcome::Failed,
+            QStringLiteral("The sheet was not printed: the printer service failed unexpectedly.")};
+    }
+}
+
+} // namespace
+
+struct Printer::State
+{
+    std::shared_ptr<SheetDestination> destination;
+    PrinterDocument document{PrintFontMetrics()};
+    quint64 revision = 0; // goes up whenever the document's contents change
+    std::shared_ptr<HandOverJob> inFlight;
+
+    // Runs on the worker thread: asks the destination, then posts the result
+    // to the Printer's thread unless the Printer has said goodbye.
+    static void Run(const std::shared_ptr<HandOverJob>& job,
+                    const std::shared_ptr<SheetDestination>& destination,
+                    const PrinterDocument& document);
+
+    // Runs on the Printer's thread once the worker is done; the first of the
+    // posted call and WaitForHandOver to get here takes the result.
+    static void Finish(Printer& printer, const std::shared_ptr<HandOverJob>& job);
+};
+
+void Printer::State::Run(const std::shared_ptr<HandOverJob>& job,
+                         const std::shared_ptr<SheetDestination>& destination,
+                         const PrinterDocument& document)
+{
+    HandOverResult result = AskDestination(*destination, document);
+    const std::lock_guard lock(job->mutex);
+    job->result = std::move(result);
+    job->done = true;
+    // Posting under the lock means the Printer cannot be destroyed between the
+    // check and the post; a post that lands is dropped with the Printer.
+    if (Printer* receiver = job->receiver) {
+        QMetaObject::invokeMethod(
+            receiver, [receiver, job] { Finish(*receiver, job); }, Qt::QueuedConnection);
+    }
+    job->finished.notify_all();
+}
+
+void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>& job)
+{
+    State& state = *printer.m_state;
+    if (state.inFlight != job) {
+        return;
+    }
+    if (job->worker.joinable()) {
+        job->worker.join();
+    }
+    state.inFlight.reset();
+    const HandOverResult result = job->result;
+    if (result.outcome != HandOverResult::Outcome::Failed && state.revision == job->sentRevision) {
+        // Only the sheet that was sent is forgotten; one killed and written
+        // anew while the hand-over ran stays pending.
+        state.document.Clear();
+        ++state.revision;
+    }
+    switch (result.outcome) {
+    case HandOverResult::Outcome::Printed:
+        emit printer.SheetPrinted();
+        break;
+    case HandOverResult::Outcome::Queued:
+        emit printer.SheetQueued(result.message);
+        break;
+    case HandOverResult::Outcome::Failed:
+        emit printer.SheetNotPrinted(result.message);
+        break;
+    }
+}
+
+Printer::Printer(std::unique_ptr<SheetDestination> destination, QObject* parent)
+    : QObject(parent), m_state(std::make_unique<State>())
+{
+    if (destination) {
+        m_state->destination = std::move(destination);
+    } else {
+        m_state->destination = std::make_shared<CupsDestination>();
+    }
+}
+
+Printer::~Printer()
+{
+    const std::shared_ptr<HandOverJob> job = m_state->inFlight;
+    if (!job) {
+        return;
+    }
+    std::unique_lock lock(job->mutex);
+    job->receiver = nullptr;
+    const bool done = job->finished.wait_for(lock, kFarewellWait, [&job] { return job->done; });
+    lock.unlock();
+    if (done) {
+        job->worker.join();
+    } else {
+        // The worker holds its own share of the job, the destination and the
+        // copy of the sheet, and finds no receiver when it is done.
+        job->worker.detach();
+    }
+}
+
+void Printer::SetCurrentX(double twips)
+{
+    m_state->document.SetCurrentX(twips);
+}
+
+void Printer::SetCurrentY(double twips)
+{
+    m_state->document.SetCurrentY(twips);
+}
+
+void Printer::Print(const PrintStatement& items)
+{
+    m_state->document.Print(items);
+    ++m_state->revision;
+}
+
+void Printer::EndDoc()
+{
+    if (m_state->inFlight || !m_state->document.IsPending()) {
+        return;
+    }
+    auto job = std::make_shared<HandOverJob>();
+    job->receiver = this;
+    job->sentRevision = m_state->revision;
+    try {
+        // The worker gets a copy of the sheet: the pending one stays here
+        // until the destination has taken it.
+        job->worker = std::thread(&State::Run, job, m_state->destination, m_state->document);
+    } catch (const std::system_error& error) {
+        const QString reason =
+            QStringLiteral("The sheet was not printed: no thread could be started to send it (%1).")
+                .arg(QString::fromLocal8Bit(error.what()));
+        QMetaObject::invokeMethod(
+            this, [this, reason] { emit SheetNotPrinted(reason); }, Qt::QueuedConnection);
+        return;
+    }
+    m_state->inFlight = std::move(job);
+}
+
+void Printer::KillDoc()
+{
+    if (!m_state->document.IsPending()) {
+        return;
+    }
+    m_state->document.Clear();
+    ++m_state->revision;
+}
+
+bool Printer::HasPendingDocument() const
+{
+    return m_state->document.IsPending();
+}
+
+bool Printer::IsHandingOver() const
+{
+    return m_state->inFlight != nullptr;
+}
+
+bool Printer::WaitForHandOver(int msecs)
+{
+    const std::shared_ptr<HandOverJob> job = m_state->inFlight;
+    if (!job) {
+        return true;
+    }
+    {
+        std::unique_lock lock(job->mutex);
+        if (!job->finished.wait_for(lock, std::chrono::milliseconds(std::max(0, msecs)),
+                                    [&job] { return job->done; })) {
+            return false;
+        }
+    }
+    State::Finish(*this, job);
+    return !IsHandingOver();
+}
+
+const PrinterDocument& Printer::Document() const
+{
+    return m_state->document;
+}
+
+} // namespace tumblepick
