@@ -1,0 +1,254 @@
+// The printer service with its real destination, through a private CUPS
+// scheduler started for this test: what reaches the queue, what the user is
+// told when the queue or the scheduler will not take the sheet, and that the
+// sheet is never lost on the way.
+
+#include "PickSheet.h"
+#include "Printer.h"
+#include "PrivateCups.h"
+#include "ReportSpy.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace tumblepick;
+using tumblepick::test::PrivateCups;
+using tumblepick::test::ReportSpy;
+
+namespace {
+
+// A sheet as a run with printing on writes it: the header and two Pick 3 sets.
+QStringList WriteSheet(Printer& printer)
+{
+    PrintHeader(printer);
+    PrintSet(printer, GameKind::Pick3, 1, Set{1, 2, 3});
+    PrintSet(printer, GameKind::Pick3, 2, Set{7, 0, 9});
+    QStringList lines;
+    for (const QString& line : printer.Document().TextLines()) {
+        if (!line.trimmed().isEmpty()) {
+            lines.append(line.simplified());
+        }
+    }
+    return lines;
+}
+
+QStringList SimplifiedLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty()) {
+            lines.append(line.simplified());
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+class CupsPrintTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void sheetArrivesAsOneJob();
+    void paperComesFromTheQueue();
+    void refusedSheetStaysPending_data();
+    void refusedSheetStaysPending();
+    void stoppedQueueHoldsTheSheet();
+    void stoppedSchedulerThenRestarted();
+
+private:
+    // Sends a fresh sheet and waits for the one report about it.
+    bool SendSheet(Printer& printer, ReportSpy& reports, QStringList* lines = nullptr);
+
+    std::unique_ptr<PrivateCups> m_cups;
+};
+
+void CupsPrintTest::initTestCase()
+{
+    const QString missing = PrivateCups::MissingTools();
+    if (!missing.isEmpty()) {
+        QFAIL(qPrintable(missing));
+    }
+    m_cups = std::make_unique<PrivateCups>();
+    QVERIFY2(m_cups->Start(), qPrintable(m_cups->Error()));
+}
+
+void CupsPrintTest::cleanupTestCase()
+{
+    if (m_cups) {
+        QVERIFY2(m_cups->Stop(), qPrintable(m_cups->Error()));
+    }
+}
+
+bool CupsPrintTest::SendSheet(Printer& printer, ReportSpy& reports, QStringList* lines)
+{
+    const QStringList written = WriteSheet(printer);
+    if (lines) {
+        *lines = written;
+    }
+    printer.EndDoc();
+    return reports.Wait(20000);
+}
+
+void CupsPrintTest::sheetArrivesAsOneJob()
+{
+    Printer printer;
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    QStringList lines;
+    QVERIFY(SendSheet(printer, reports, &lines));
+    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
+    QVERIFY(!printer.HasPendingDocument());
+
+    QVERIFY2(m_cups->WaitForJobs(before + 1, 20000), "the job never reached the backend");
+    QTest::qWait(500);
+    const QStringList jobs = m_cups->Jobs();
+    QCOMPARE(jobs.size(), before + 1);
+
+    const QStringList printed = SimplifiedLines(m_cups->JobText(jobs.last()));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines.contains(QStringLiteral("Tumblepick Lakemark for Windows 95")));
+    QVERIFY(lines.contains(QStringLiteral("Good Luck !!!")));
+    for (const QString& line : lines) {
+        QVERIFY2(printed.contains(line),
+                 qPrintable(QStringLiteral("\"%1\" is not on the printed "
+                                           "sheet:\n%2")
+                                .arg(line, printed.join(QLatin1Char('\n')))));
+    }
+    QCOMPARE(m_cups->JobPageSize(jobs.last()), QStringLiteral("612 x 792 pts (letter)"));
+}
+
+void CupsPrintTest::paperComesFromTheQueue()
+{
+    QVERIFY2(
+        m_cups->Admin(QStringLiteral("lpadmin"),
+                      {QStringLiteral("-p"), QStringLiteral("tumblesheet"), QStringLiteral("-o"),
+                       QStringLiteral("media-default=iso_a4_210x297mm")}),
+        qPrintable(m_cups->Error()));
+    Printer printer;
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    QVERIFY(SendSheet(printer, reports));
+    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
+    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    const QString size = m_cups->JobPageSize(m_cups->Jobs().last());
+    QVERIFY(
+        m_cups->Admin(QStringLiteral("lpadmin"),
+                      {QStringLiteral("-p"), QStringLiteral("tumblesheet"), QStringLiteral("-o"),
+                       QStringLiteral("media-default=na_letter_8.5x11in")}));
+    QVERIFY2(size.endsWith(QLatin1String("(A4)")), qPrintable(size));
+}
+
+void CupsPrintTest::refusedSheetStaysPending_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QStringList>("undoArguments");
+    QTest::newRow("the queue rejects jobs")
+        << QStringLiteral("cupsreject") << QStringList{QStringLiteral("tumblesheet")}
+        << QStringLiteral("the printer \"tumblesheet\" is not accepting jobs")
+        << QStringLiteral("cupsaccept") << QStringList{QStringLiteral("tumblesheet")};
+    QTest::newRow("no default printer")
+        << QStringLiteral("lpadmin")
+        << QStringList{QStringLiteral("-x"), QStringLiteral("tumblesheet")}
+        << QStringLiteral("no default printer is set up") << QString() << QStringList();
+}
+
+void CupsPrintTest::refusedSheetStaysPending()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    QFETCH(QString, undo);
+    QFETCH(QStringList, undoArguments);
+    QVERIFY2(m_cups->Admin(program, arguments), qPrintable(m_cups->Error()));
+
+    Printer printer;
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    QStringList lines;
+    QVERIFY(SendSheet(printer, reports, &lines));
+    const QString said = reports.LastReason();
+
+    // Put the scheduler back before checking, so one failure does not spoil
+    // the cases after it; an empty undo starts the scheduler afresh.
+    const bool undone = undo.isEmpty() ? m_cups->Start() : m_cups->Admin(undo, undoArguments);
+    QVERIFY2(undone, qPrintable(m_cups->Error()));
+
+    QCOMPARE(reports.notPrinted.count(), 1);
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    QVERIFY(printer.HasPendingDocument());
+    QTest::qWait(500);
+    QCOMPARE(m_cups->Jobs().size(), before);
+
+    // Nothing was lost: once the queue takes jobs again, the same sheet goes.
+    printer.EndDoc();
+    QVERIFY(reports.Wait(20000));
+    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
+    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
+    QVERIFY(printed.contains(lines.last()));
+}
+
+void CupsPrintTest::stoppedQueueHoldsTheSheet()
+{
+    QVERIFY2(m_cups->Admin(QStringLiteral("cupsdisable"), {QStringLiteral("tumblesheet")}),
+             qPrintable(m_cups->Error()));
+    Printer printer;
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    QVERIFY(SendSheet(printer, reports));
+    const QString notice = reports.LastNotice();
+    const QString waiting = m_cups->Query(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+    QTest::qWait(500);
+    const qsizetype whileStopped = m_cups->Jobs().size();
+    QVERIFY2(m_cups->Admin(QStringLiteral("cupsenable"), {QStringLiteral("tumblesheet")}),
+             qPrintable(m_cups->Error()));
+
+    QVERIFY2(reports.queued.count() == 1, qPrintable(reports.LastReason()));
+    QVERIFY2(notice.contains(QLatin1String("\"tumblesheet\"")) &&
+                 notice.contains(QLatin1String("queue")),
+             qPrintable(notice));
+    QVERIFY(!printer.HasPendingDocument());
+    QVERIFY2(waiting.contains(QLatin1String("tumblesheet-")), qPrintable(waiting));
+    QCOMPARE(whileStopped, before);
+    // The queued job is the sheet: it comes out once the queue runs again.
+    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+}
+
+void CupsPrintTest::stoppedSchedulerThenRestarted()
+{
+    QVERIFY2(m_cups->Stop(), qPrintable(m_cups->Error()));
+    Printer printer;
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    QElapsedTimer clock;
+    clock.start();
+    QStringList lines;
+    const bool reported = SendSheet(printer, reports, &lines);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(m_cups->Start(), qPrintable(m_cups->Error()));
+
+    QVERIFY(reported);
+    QCOMPARE(reports.notPrinted.count(), 1);
+    const QString said = reports.LastReason();
+    QVERIFY2(said.contains(QLatin1String("cannot be reached")) && said.contains(m_cups->Socket()),
+             qPrintable(said));
+    QVERIFY2(took < 3000, qPrintable(QStringLiteral("the failure took %1 ms").arg(took)));
+    QVERIFY(printer.HasPendingDocument());
+
+    printer.EndDoc();
+    QVERIFY(reports.Wait(20000));
+    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
+    QVERIFY(!printer.HasPendingDocument());
+    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
+    QVERIFY(printed.contains(lines.first()));
+}
+
+QTEST_MAIN(CupsPrintTest)
+#include "CupsPrintTest.moc"

@@ -1,0 +1,343 @@
+// The printer service with a destination the test controls: what EndDoc and
+// KillDoc send, what stays pending after each outcome, and that a slow or
+// stuck hand-over never holds the calling thread.
+
+#include "Printer.h"
+
+#include "EventLoopProbe.h"
+#include "FakeDestination.h"
+#include "ReportSpy.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tumblepick;
+using tumblepick::test::EventLoopProbe;
+using tumblepick::test::FakeDestination;
+using tumblepick::test::FakeDestinationState;
+using tumblepick::test::ReportSpy;
+using Outcome = HandOverResult::Outcome;
+
+Q_DECLARE_METATYPE(Outcome)
+
+namespace {
+
+struct Rig
+{
+    std::shared_ptr<FakeDestinationState> state = std::make_shared<FakeDestinationState>();
+    std::unique_ptr<Printer> printer =
+        std::make_unique<Printer>(std::make_unique<FakeDestination>(state));
+    ReportSpy reports{printer.get()};
+    QSignalSpy& printed = reports.printed;
+    QSignalSpy& queued = reports.queued;
+    QSignalSpy& notPrinted = reports.notPrinted;
+
+    int Reports() const { return reports.Count(); }
+    bool WaitForReport(int msecs = 5000) { return reports.Wait(msecs); }
+};
+
+void WriteSheet(Printer& printer, const QString& text)
+{
+    printer.SetCurrentX(1440);
+    printer.SetCurrentY(1440);
+    printer.Print({{0, text}});
+    printer.Print({});
+}
+
+} // namespace
+
+class PrinterTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void printedLinesArePending();
+    void nothingPendingSendsNothing_data();
+    void nothingPendingSendsNothing();
+    void outcomeOfHandOver_data();
+    void outcomeOfHandOver();
+    void failedSheetIsSentAgain();
+    void secondEndDocWhileInFlightSendsNothing();
+    void killDocDuringHandOver_data();
+    void killDocDuringHandOver();
+    void waitForHandOverIsBounded();
+    void eventLoopRunsDuringSlowHandOver();
+    void destroyedWhileHandingOver_data();
+    void destroyedWhileHandingOver();
+};
+
+void PrinterTest::printedLinesArePending()
+{
+    Rig rig;
+    QVERIFY(!rig.printer->HasPendingDocument());
+    WriteSheet(*rig.printer, QStringLiteral("Good Luck !!!"));
+    QVERIFY(rig.printer->HasPendingDocument());
+    QVERIFY(rig.printer->Document()
+                .TextLines()
+                .join(QLatin1Char('\n'))
+                .contains(QStringLiteral("Good Luck !!!")));
+    QCOMPARE(rig.state->Calls(), 0);
+}
+
+void PrinterTest::nothingPendingSendsNothing_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("EndDoc on a fresh printer") << QStringList{"EndDoc"};
+    QTest::newRow("KillDoc on a fresh printer") << QStringList{"KillDoc"};
+    QTest::newRow("EndDoc after KillDoc") << QStringList{"write", "KillDoc", "EndDoc"};
+    QTest::newRow("a position set, nothing printed") << QStringList{"move", "EndDoc", "KillDoc"};
+    QTest::newRow("EndDoc again after the sheet went")
+        << QStringList{"write", "EndDoc", "settle", "EndDoc", "EndDoc"};
+}
+
+void PrinterTest::nothingPendingSendsNothing()
+{
+    QFETCH(QStringList, steps);
+    Rig rig;
+    int expectedCalls = 0;
+    for (const QString& step : steps) {
+        if (step == QLatin1String("write")) {
+            WriteSheet(*rig.printer, QStringLiteral("sheet"));
+        } else if (step == QLatin1String("move")) {
+            rig.printer->SetCurrentX(1440);
+            rig.printer->SetCurrentY(720);
+        } else if (step == QLatin1String("EndDoc")) {
+            rig.printer->EndDoc();
+        } else if (step == QLatin1String("KillDoc")) {
+            rig.printer->KillDoc();
+        } else if (step == QLatin1String("settle")) {
+            // The one sheet that was written goes and is reported once.
+            QVERIFY(rig.WaitForReport());
+            QCOMPARE(rig.printed.count(), 1);
+            expectedCalls = 1;
+        }
+    }
+    const int reports = rig.Reports();
+    QVERIFY(!rig.printer->IsHandingOver());
+    QTest::qWait(100);
+    QCOMPARE(rig.state->Calls(), expectedCalls);
+    QCOMPARE(rig.Reports(), reports);
+    QCOMPARE(rig.notPrinted.count(), 0);
+    QVERIFY(!rig.printer->HasPendingDocument());
+}
+
+void PrinterTest::outcomeOfHandOver_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("stillPending");
+    QTest::newRow("printed") << Outcome::Printed << QString() << false;
+    QTest::newRow("queued") << Outcome::Queued << QStringLiteral("waits in the queue of X")
+                            << false;
+    QTest::newRow("failed") << Outcome::Failed << QStringLiteral("X is not accepting jobs") << true;
+}
+
+void PrinterTest::outcomeOfHandOver()
+{
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, message);
+    QFETCH(bool, stillPending);
+    Rig rig;
+    rig.state->answers = {{outcome, message}};
+    WriteSheet(*rig.printer, QStringLiteral("the sheet"));
+    const QStringList sheet = rig.printer->Document().TextLines();
+
+    rig.printer->EndDoc();
+    QVERIFY(rig.WaitForReport());
+    QTest::qWait(50);
+    QCOMPARE(rig.Reports(), 1);
+    QCOMPARE(rig.state->Calls(), 1);
+    QCOMPARE(rig.state->sheets.first(), sheet);
+    switch (outcome) {
+    case Outcome::Printed:
+        QCOMPARE(rig.printed.count(), 1);
+        break;
+    case Outcome::Queued:
+        QCOMPARE(rig.queued.count(), 1);
+        QCOMPARE(rig.queued.first().first().toString(), message);
+        break;
+    case Outcome::Failed:
+        QCOMPARE(rig.notPrinted.count(), 1);
+        QCOMPARE(rig.notPrinted.first().first().toString(), message);
+        break;
+    }
+    QCOMPARE(rig.printer->HasPendingDocument(), stillPending);
+    QVERIFY(!rig.printer->IsHandingOver());
+}
+
+void PrinterTest::failedSheetIsSentAgain()
+{
+    Rig rig;
+    rig.state->answers = {{Outcome::Failed, QStringLiteral("no scheduler")}};
+    WriteSheet(*rig.printer, QStringLiteral("keep me"));
+    const QStringList sheet = rig.printer->Document().TextLines();
+
+    rig.printer->EndDoc();
+    QVERIFY(rig.WaitForReport());
+    QCOMPARE(rig.notPrinted.count(), 1);
+    QCOMPARE(rig.printer->Document().TextLines(), sheet);
+
+    rig.printer->EndDoc();
+    QVERIFY(rig.WaitForReport());
+    QCOMPARE(rig.printed.count(), 1);
+    QCOMPARE(rig.state->Calls(), 2);
+    QCOMPARE(rig.state->sheets.at(1), sheet);
+    QVERIFY(!rig.printer->HasPendingDocument());
+}
+
+void PrinterTest::secondEndDocWhileInFlightSendsNothing()
+{
+    Rig rig;
+    rig.state->SetOpen(false);
+    WriteSheet(*rig.printer, QStringLiteral("once"));
+    rig.printer->EndDoc();
+    QVERIFY(rig.state->WaitFor(5000, [&] { return rig.state->sheets.size() == 1; }));
+    QVERIFY(rig.printer->IsHandingOver());
+    rig.printer->EndDoc();
+    rig.printer->EndDoc();
+    QTest::qWait(50);
+    QCOMPARE(rig.Reports(), 0);
+
+    rig.state->SetOpen(true);
+    QVERIFY(rig.WaitForReport());
+    QTest::qWait(50);
+    QCOMPARE(rig.state->Calls(), 1);
+    QCOMPARE(rig.printed.count(), 1);
+    QCOMPARE(rig.Reports(), 1);
+}
+
+void PrinterTest::killDocDuringHandOver_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("rewrite");
+    QTest::newRow("killed, then printed") << Outcome::Printed << false;
+    QTest::newRow("killed and rewritten, then printed") << Outcome::Printed << true;
+    QTest::newRow("killed and rewritten, then queued") << Outcome::Queued << true;
+    QTest::newRow("killed and rewritten, then failed") << Outcome::Failed << true;
+}
+
+void PrinterTest::killDocDuringHandOver()
+{
+    QFETCH(Outcome, outcome);
+    QFETCH(bool, rewrite);
+    Rig rig;
+    rig.state->answers = {{outcome, QStringLiteral("message")}};
+    rig.state->SetOpen(false);
+    WriteSheet(*rig.printer, QStringLiteral("first sheet"));
+    const QStringList first = rig.printer->Document().TextLines();
+    rig.printer->EndDoc();
+    QVERIFY(rig.state->WaitFor(5000, [&] { return rig.state->sheets.size() == 1; }));
+
+    QElapsedTimer clock;
+    clock.start();
+    rig.printer->KillDoc();
+    QVERIFY2(clock.elapsed() < 50, "KillDoc waited for the hand-over");
+    QVERIFY(!rig.printer->HasPendingDocument());
+    QStringList second;
+    if (rewrite) {
+        WriteSheet(*rig.printer, QStringLiteral("second sheet"));
+        second = rig.printer->Document().TextLines();
+    }
+
+    rig.state->SetOpen(true);
+    QVERIFY(rig.WaitForReport());
+    QCOMPARE(rig.state->sheets.first(), first);
+    QCOMPARE(rig.printer->HasPendingDocument(), rewrite);
+    if (rewrite) {
+        // The sheet written after the kill was never sent and is not lost.
+        QCOMPARE(rig.printer->Document().TextLines(), second);
+    }
+}
+
+void PrinterTest::waitForHandOverIsBounded()
+{
+    Rig rig;
+    rig.state->SetOpen(false);
+    WriteSheet(*rig.printer, QStringLiteral("slow"));
+    rig.printer->EndDoc();
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!rig.printer->WaitForHandOver(200));
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= 190 && waited < 1000,
+             qPrintable(QStringLiteral("waited %1 ms").arg(waited)));
+    QVERIFY(rig.printer->IsHandingOver());
+
+    rig.state->SetOpen(true);
+    QVERIFY(rig.printer->WaitForHandOver(5000));
+    // The result is delivered by the wait itself, and only once.
+    QCOMPARE(rig.printed.count(), 1);
+    QVERIFY(!rig.printer->IsHandingOver());
+    QVERIFY(!rig.printer->HasPendingDocument());
+    QTest::qWait(50);
+    QCOMPARE(rig.Reports(), 1);
+    QVERIFY(rig.printer->WaitForHandOver(0));
+}
+
+void PrinterTest::eventLoopRunsDuringSlowHandOver()
+{
+    Rig rig;
+    rig.state->delay = std::chrono::milliseconds(1500);
+    WriteSheet(*rig.printer, QStringLiteral("slow"));
+    EventLoopProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    rig.printer->EndDoc();
+    QVERIFY2(clock.elapsed() < 50, "EndDoc did not return at once");
+    QVERIFY(rig.WaitForReport(10000));
+    QVERIFY(clock.elapsed() >= 1500);
+    QCOMPARE(rig.printed.count(), 1);
+    QVERIFY2(
+        probe.LongestGap() < 100,
+        qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(probe.LongestGap())));
+}
+
+void PrinterTest::destroyedWhileHandingOver_data()
+{
+    QTest::addColumn<int>("releaseAfterMs");
+    QTest::addColumn<bool>("leftBehind");
+    QTest::newRow("done while the printer waits") << 300 << false;
+    QTest::newRow("stuck past the printer's wait") << 5000 << true;
+}
+
+void PrinterTest::destroyedWhileHandingOver()
+{
+    QFETCH(int, releaseAfterMs);
+    QFETCH(bool, leftBehind);
+    auto state = std::make_shared<FakeDestinationState>();
+    state->SetOpen(false);
+    auto printer = std::make_unique<Printer>(std::make_unique<FakeDestination>(state));
+    int reports = 0;
+    connect(printer.get(), &Printer::SheetPrinted, this, [&reports] { ++reports; });
+    WriteSheet(*printer, QStringLiteral("going"));
+    printer->EndDoc();
+    QVERIFY(state->WaitFor(5000, [&] { return state->sheets.size() == 1; }));
+
+    std::thread releaser([state, releaseAfterMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(releaseAfterMs));
+        state->SetOpen(true);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    printer.reset();
+    const qint64 farewell = clock.elapsed();
+    QVERIFY2(farewell < 4000,
+             qPrintable(QStringLiteral("the destructor took %1 ms").arg(farewell)));
+    {
+        const std::lock_guard lock(state->mutex);
+        // Either the worker was joined with the destination gone, or it was
+        // left to finish and still holds the destination.
+        QCOMPARE(state->destroyed, !leftBehind);
+    }
+    releaser.join();
+    // A worker left behind finishes, lets go of the destination and reports
+    // to nobody.
+    QVERIFY(state->WaitFor(5000, [&] { return state->destroyed; }));
+    QCOMPARE(state->finished, 1);
+    QTest::qWait(50);
+    QCOMPARE(reports, 0);
+}
+
+QTEST_MAIN(PrinterTest)
+#include "PrinterTest.moc"

@@ -1,0 +1,185 @@
+#include "PrivateCups.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
+
+namespace tumblepick::test {
+namespace {
+
+const QStringList kSbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                        QStringLiteral("/usr/bin"), QStringLiteral("/bin")};
+
+QString FindTool(const QString& name)
+{
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? QStandardPaths::findExecutable(name, kSbin) : found;
+}
+
+} // namespace
+
+// A short path: the domain socket's name must fit in 107 bytes.
+PrivateCups::PrivateCups() : m_dir(QStringLiteral("/tmp/tumblepick-cups-XXXXXX")) {}
+
+PrivateCups::~PrivateCups()
+{
+    if (m_running) {
+        Stop();
+    }
+}
+
+QString PrivateCups::MissingTools()
+{
+    const QList<std::pair<QString, QString>> tools{
+        {QStringLiteral("cupsd"), QStringLiteral("cups (cups-daemon)")},
+        {QStringLiteral("lpadmin"), QStringLiteral("cups-client")},
+        {QStringLiteral("lpstat"), QStringLiteral("cups-client")},
+        {QStringLiteral("cupsreject"), QStringLiteral("cups-client")},
+        {QStringLiteral("pdftotext"), QStringLiteral("poppler-utils")},
+        {QStringLiteral("pdfinfo"), QStringLiteral("poppler-utils")},
+    };
+    for (const auto& [tool, package] : tools) {
+        if (FindTool(tool).isEmpty()) {
+            return QStringLiteral("%1 is missing: install the Debian package %2")
+                .arg(tool, package);
+        }
+    }
+    return QString();
+}
+
+QString PrivateCups::Socket() const
+{
+    return m_dir.filePath(QStringLiteral("cups.sock"));
+}
+
+bool PrivateCups::Start()
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary directory: ") + m_dir.errorString();
+        return false;
+    }
+    QString output;
+    if (!Run(QStringLiteral(TUMBLEPICK_PRIVATE_CUPS), {QStringLiteral("start"), Dir()}, &output)) {
+        return false;
+    }
+    m_running = true;
+    const QString expected = QStringLiteral("CUPS_SERVER=") + Socket();
+    if (output.trimmed() != expected) {
+        m_error = QStringLiteral("private-cups printed \"%1\", not \"%2\"")
+                      .arg(output.trimmed(), expected);
+        return false;
+    }
+    // Every CUPS client in this process, each worker thread included, talks to
+    // this scheduler and to nothing of the user's or the machine's.
+    qputenv("CUPS_SERVER", Socket().toLocal8Bit());
+    qputenv("CUPS_SERVERROOT", m_dir.filePath(QStringLiteral("client")).toLocal8Bit());
+    qputenv("HOME", m_dir.filePath(QStringLiteral("home")).toLocal8Bit());
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+    return true;
+}
+
+bool PrivateCups::Stop()
+{
+    QString output;
+    if (!Run(QStringLiteral(TUMBLEPICK_PRIVATE_CUPS), {QStringLiteral("stop"), Dir()}, &output)) {
+        return false;
+    }
+    m_running = false;
+    return true;
+}
+
+bool PrivateCups::Admin(const QString& program, const QStringList& arguments)
+{
+    QString output;
+    return Run(FindTool(program), QStringList{QStringLiteral("-h"), Socket()} + arguments, &output);
+}
+
+QString PrivateCups::Query(const QString& program, const QStringList& arguments)
+{
+    QString output;
+    Run(FindTool(program), QStringList{QStringLiteral("-h"), Socket()} + arguments, &output);
+    return output;
+}
+
+QStringList PrivateCups::Jobs() const
+{
+    QStringList jobs = QDir(m_dir.filePath(QStringLiteral("jobs")))
+                           .entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    QCollator numeric;
+    numeric.setNumericMode(true);
+    std::sort(jobs.begin(), jobs.end(), numeric);
+    return jobs;
+}
+
+bool PrivateCups::WaitForJobs(int count, int msecs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (Jobs().size() < count) {
+        if (clock.elapsed() > msecs) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString PrivateCups::JobText(const QString& job)
+{
+    QString output;
+    const QString file = m_dir.filePath(QStringLiteral("jobs/") + job);
+    Run(FindTool(QStringLiteral("pdftotext")),
+        {QStringLiteral("-layout"), file, QStringLiteral("-")}, &output);
+    return output;
+}
+
+QString PrivateCups::JobPageSize(const QString& job)
+{
+    QString output;
+    Run(FindTool(QStringLiteral("pdfinfo")), {m_dir.filePath(QStringLiteral("jobs/") + job)},
+        &output);
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Page size:"))) {
+            return line.mid(10).trimmed();
+        }
+    }
+    return QString();
+}
+
+bool PrivateCups::Run(const QString& program, const QStringList& arguments, QString* output)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("CUPS_SERVERROOT"), m_dir.filePath(QStringLiteral("client")));
+    environment.insert(QStringLiteral("CUPS_SERVER"), Socket());
+    environment.remove(QStringLiteral("LPDEST"));
+    environment.remove(QStringLiteral("PRINTER"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    const QString command =
+        QFileInfo(program).fileName() + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        m_error = QStringLiteral("%1 did not finish: %2").arg(command, process.errorString());
+        return false;
+    }
+    *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        m_error = QStringLiteral("%1 failed (%2): %3")
+                      .arg(command)
+                      .arg(process.exitCode())
+                      .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        return false;
+    }
+    return true;
+}
+
+} // namespace tumblepick::test

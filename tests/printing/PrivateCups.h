@@ -1,0 +1,55 @@
+#pragma once
+// A private CUPS scheduler for one test class, run by tests/support/private-cups
+// in a temporary directory. It points this process's CUPS clients at it
+// (CUPS_SERVER, and HOME and CUPS_SERVERROOT so that no user or machine
+// setting leaks in), runs administration commands against it and lists the
+// jobs its tumblesheet queue has received.
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace tumblepick::test {
+
+class PrivateCups
+{
+public:
+    PrivateCups();
+    ~PrivateCups();
+
+    // The reason a needed program is missing, naming its Debian package, or
+    // an empty text when all are there.
+    static QString MissingTools();
+
+    bool Start();
+    bool Stop();
+    // What went wrong in the last call that failed.
+    QString Error() const { return m_error; }
+
+    QString Socket() const;
+    QString Dir() const { return m_dir.path(); }
+
+    // Runs an administration command (cupsreject, cupsdisable, lpadmin ...)
+    // against this scheduler; the arguments follow the program name.
+    bool Admin(const QString& program, const QStringList& arguments);
+    // Runs a client command and returns its output.
+    QString Query(const QString& program, const QStringList& arguments);
+
+    // The job files delivered so far, sorted by job number.
+    QStringList Jobs() const;
+    // Waits until at least count jobs have arrived or msecs have passed.
+    bool WaitForJobs(int count, int msecs) const;
+
+    // pdftotext -layout of a delivered job; empty with Error() on failure.
+    QString JobText(const QString& job);
+    // The "Page size" line of pdfinfo for a delivered job.
+    QString JobPageSize(const QString& job);
+
+private:
+    bool Run(const QString& program, const QStringList& arguments, QString* output);
+
+    QTemporaryDir m_dir;
+    bool m_running = false;
+    QString m_error;
+};
+
+} // namespace tumblepick::test

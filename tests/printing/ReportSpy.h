@@ -1,0 +1,52 @@
+#pragma once
+// Watches what a Printer reports about the sheets it hands over, and lets the
+// event loop run while a test waits for the next report.
+
+#include "Printer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tumblepick::test {
+
+struct ReportSpy
+{
+    explicit ReportSpy(Printer* printer)
+        : printed(printer, &Printer::SheetPrinted), queued(printer, &Printer::SheetQueued),
+          notPrinted(printer, &Printer::SheetNotPrinted)
+    {
+    }
+
+    int Count() const
+    {
+        return static_cast<int>(printed.count() + queued.count() + notPrinted.count());
+    }
+
+    // Runs the event loop until a further report arrives or msecs have passed.
+    bool Wait(int msecs = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const int before = Count();
+        while (Count() == before && clock.elapsed() < msecs) {
+            QTest::qWait(5);
+        }
+        return Count() > before;
+    }
+
+    QString LastReason() const
+    {
+        return notPrinted.isEmpty() ? QString() : notPrinted.last().first().toString();
+    }
+    QString LastNotice() const
+    {
+        return queued.isEmpty() ? QString() : queued.last().first().toString();
+    }
+
+    QSignalSpy printed;
+    QSignalSpy queued;
+    QSignalSpy notPrinted;
+};
+
+} // namespace tumblepick::test
