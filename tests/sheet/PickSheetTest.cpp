@@ -1,0 +1,220 @@
+// The pick sheet's layout as it lands in the printer's document: the header
+// one inch in and down, each set's lines at their columns as the grid reads
+// them, and the blank line after every set. The printer is given a
+// destination that is never asked for anything, since nothing is sent here.
+
+#include "PickSheet.h"
+
+#include "Printer.h"
+
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+using namespace tumblepick;
+
+namespace {
+
+class NothingSent : public SheetDestination
+{
+public:
+    HandOverResult HandOver(const PrinterDocument&) override
+    {
+        return {HandOverResult::Outcome::Failed, QStringLiteral("nothing is sent from a test")};
+    }
+};
+
+std::unique_ptr<Printer> NewPrinter()
+{
+    return std::make_unique<Printer>(std::make_unique<NothingSent>());
+}
+
+// A line as the grid examples write it, a middle dot for each empty cell.
+QString Grid(const char* dotted)
+{
+    return QString::fromUtf8(dotted).replace(QChar(0x00B7), QLatin1Char(' '));
+}
+
+bool OnTheGrid(const PrinterDocument& document)
+{
+    const double cell = document.Metrics().cellWidth;
+    for (const PrintedLine& line : document.Lines()) {
+        for (const PlacedItem& item : line.items) {
+            const double cells = item.x / cell;
+            if (std::abs(cells - std::round(cells)) > 1e-6)
+                return false;
+        }
+    }
+    return true;
+}
+
+const Set kKenoExample{1,  5,  9,  12, 18, 23, 27, 34, 40, 41, 47,
+                       52, 55, 58, 60, 63, 66, 70, 72, 75, 77, 80};
+
+} // namespace
+
+class PickSheetTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void setLines_data();
+    void setLines();
+    void headerStandsOneInchInAndDown();
+    void wholeSheetOfTwoSets();
+    void largestSheet_data();
+    void largestSheet();
+};
+
+void PickSheetTest::setLines_data()
+{
+    QTest::addColumn<GameKind>("game");
+    QTest::addColumn<int>("setNumber");
+    QTest::addColumn<Set>("numbers");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("big game, set 1")
+        << GameKind::BigGame << 1 << Set{3, 17, 22, 41, 50, 7}
+        << QStringList{Grid("··········[Game·1·]···3··-·17·-·22·-·41·-·50·B·7"), ""};
+    QTest::newRow("big game, set 12")
+        << GameKind::BigGame << 12 << Set{3, 17, 22, 41, 50, 7}
+        << QStringList{Grid("··········[Game·12]···3··-·17·-·22·-·41·-·50·B·7"), ""};
+    QTest::newRow("lotto") << GameKind::Lotto << 2 << Set{44, 8, 31, 1, 49, 16}
+                           << QStringList{Grid("··········[Game·2·]···44·-·8··-·31·-·1··-·49·-·16"),
+                                          ""};
+    QTest::newRow("cash 5") << GameKind::Cash5 << 1 << Set{2, 9, 18, 27, 39}
+                            << QStringList{Grid("··········[Game·1·]···2··-·9··-·18·-·27·-·39"),
+                                           ""};
+    QTest::newRow("cash 5, set 9")
+        << GameKind::Cash5 << 9 << Set{39, 1, 10, 2, 38}
+        << QStringList{Grid("··········[Game·9·]···39·-·1··-·10·-·2··-·38"), ""};
+    QTest::newRow("cash 5, set 10")
+        << GameKind::Cash5 << 10 << Set{39, 1, 10, 2, 38}
+        << QStringList{Grid("··········[Game·10]···39·-·1··-·10·-·2··-·38"), ""};
+    QTest::newRow("pick 4 with digit 0")
+        << GameKind::Pick4 << 20 << Set{0, 7, 0, 0}
+        << QStringList{Grid("··········[Game·20]···0··-·7··-·0··-·0"), ""};
+    QTest::newRow("pick 3, digits 5 5 1")
+        << GameKind::Pick3 << 1 << Set{5, 5, 1}
+        << QStringList{Grid("··········[Game·1·]···5··-·5··-·1"), ""};
+    QTest::newRow("keno") << GameKind::Keno << 1 << kKenoExample
+                          << QStringList{
+                                 Grid("··········[Game·1·]···1··-·5··-·9··-·12·-·18·-·23-·27·-·34"),
+                                 Grid("······················40·-·41·-·47·-·52·-·55·-·58-·60·-·63"),
+                                 Grid("······················66·-·70·-·72·-·75·-·77·-·80"), ""};
+    QTest::newRow("keno, one-digit sixth numbers")
+        << GameKind::Keno << 5
+        << Set{80, 79, 78, 77, 76, 3, 27, 10, 11, 12, 13, 14, 15, 9, 16, 17, 18, 19, 20, 21, 22, 1}
+        << QStringList{Grid("··········[Game·5·]···80·-·79·-·78·-·77·-·76·-·3·-·27·-·10"),
+                       Grid("······················11·-·12·-·13·-·14·-·15·-·9·-·16·-·17"),
+                       Grid("······················18·-·19·-·20·-·21·-·22·-·1"), ""};
+    // A set shorter than its game's layout is printed as far as it goes.
+    QTest::newRow("keno, short set")
+        << GameKind::Keno << 1 << Set{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+        << QStringList{Grid("··········[Game·1·]···1··-·2··-·3··-·4··-·5··-·6·-·7··-·8"),
+                       Grid("······················9··-·10"), ""};
+}
+
+void PickSheetTest::setLines()
+{
+    QFETCH(GameKind, game);
+    QFETCH(int, setNumber);
+    QFETCH(Set, numbers);
+    QFETCH(QStringList, lines);
+
+    const std::unique_ptr<Printer> printer = NewPrinter();
+    PrintSet(*printer, game, static_cast<std::int16_t>(setNumber), numbers);
+
+    const PrinterDocument& document = printer->Document();
+    QCOMPARE(document.TextLines(), lines);
+    QVERIFY2(OnTheGrid(document), "every item starts exactly on a cell");
+    const double lineHeight = document.Metrics().lineHeight;
+    for (qsizetype i = 0; i < document.Lines().size(); ++i)
+        QCOMPARE(document.Lines().at(i).y, i * lineHeight);
+}
+
+void PickSheetTest::headerStandsOneInchInAndDown()
+{
+    const std::unique_ptr<Printer> printer = NewPrinter();
+    PrintHeader(*printer);
+    PrintSet(*printer, GameKind::Pick3, 1, Set{5, 5, 1});
+
+    const PrinterDocument& document = printer->Document();
+    const double line = document.Metrics().lineHeight;
+    const QList<PrintedLine>& lines = document.Lines();
+    QCOMPARE(lines.size(), 5);
+
+    QCOMPARE(lines.at(0).y, 1440.0);
+    QCOMPARE(lines.at(0).items.size(), 1);
+    QCOMPARE(lines.at(0).items.at(0).x, 1440.0);
+    QCOMPARE(lines.at(0).items.at(0).text, QStringLiteral("Tumblepick Lakemark for Windows 95"));
+
+    QCOMPARE(lines.at(1).y, 1440.0 + line);
+    QCOMPARE(lines.at(1).items.size(), 1);
+    QCOMPARE(lines.at(1).items.at(0).x, 1440.0);
+    QCOMPARE(lines.at(1).items.at(0).text, QStringLiteral("Good Luck !!!"));
+
+    QCOMPARE(lines.at(2).y, 1440.0 + 2 * line);
+    QVERIFY(lines.at(2).items.isEmpty());
+
+    // The indent is the header's only: the set line starts from the left edge.
+    QCOMPARE(lines.at(3).y, 1440.0 + 3 * line);
+    QCOMPARE(lines.at(3).items.at(0).x, 10 * document.Metrics().cellWidth);
+    QCOMPARE(document.TextLines().at(3), Grid("··········[Game·1·]···5··-·5··-·1"));
+}
+
+void PickSheetTest::wholeSheetOfTwoSets()
+{
+    const std::unique_ptr<Printer> printer = NewPrinter();
+    PrintHeader(*printer);
+    PrintSet(*printer, GameKind::Pick3, 1, Set{5, 5, 1});
+    PrintSet(*printer, GameKind::Pick3, 2, Set{0, 9, 0});
+
+    const QStringList text = printer->Document().TextLines();
+    QCOMPARE(text.size(), 7);
+    QCOMPARE(text.at(0).trimmed(), QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(text.at(1).trimmed(), QStringLiteral("Good Luck !!!"));
+    QCOMPARE(text.mid(2), (QStringList{"", Grid("··········[Game·1·]···5··-·5··-·1"), "",
+                                       Grid("··········[Game·2·]···0··-·9··-·0"), ""}));
+    QVERIFY(printer->HasPendingDocument());
+}
+
+void PickSheetTest::largestSheet_data()
+{
+    QTest::addColumn<GameKind>("game");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("20 sets of The Big Game") << GameKind::BigGame << 3 + 20 * 2;
+    QTest::newRow("20 sets of Lotto") << GameKind::Lotto << 3 + 20 * 2;
+    QTest::newRow("20 sets of Cash 5") << GameKind::Cash5 << 3 + 20 * 2;
+    QTest::newRow("5 sets of Keno") << GameKind::Keno << 3 + 5 * 4;
+    QTest::newRow("20 sets of Pick 4") << GameKind::Pick4 << 3 + 20 * 2;
+    QTest::newRow("20 sets of Pick 3") << GameKind::Pick3 << 3 + 20 * 2;
+}
+
+void PickSheetTest::largestSheet()
+{
+    QFETCH(GameKind, game);
+    QFETCH(int, lines);
+
+    const GameRule rule = RuleOf(game);
+    Set numbers;
+    for (int i = 0; i < SetSize(game); ++i)
+        numbers.push_back(static_cast<std::int16_t>(rule.digits ? i % 10 : i + 1));
+
+    const std::unique_ptr<Printer> printer = NewPrinter();
+    PrintHeader(*printer);
+    for (std::int16_t set = 1; set <= rule.maxSets; ++set)
+        PrintSet(*printer, game, set, numbers);
+
+    const QList<PrintedLine>& printed = printer->Document().Lines();
+    QCOMPARE(printed.size(), lines);
+    // Every set ends with its blank line, and only there do blank lines fall.
+    const int perSet = game == GameKind::Keno ? 4 : 2;
+    for (qsizetype i = 3; i < printed.size(); ++i)
+        QCOMPARE(printed.at(i).items.isEmpty(), (i - 3) % perSet == perSet - 1);
+    QVERIFY(printer->Document().TextLines().last().isEmpty());
+}
+
+QTEST_MAIN(PickSheetTest)
+#include "PickSheetTest.moc"
