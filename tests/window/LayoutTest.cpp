@@ -1,0 +1,509 @@
+// The window as it is built, before any event: every control's start state,
+// place and size in twips, captions, colours and font; the menus; the client
+// area and the picture on it; and whether the widest caption of each game
+// fits its result label in the window's font.
+
+#include "ClientArea.h"
+#include "LabelArray.h"
+#include "NumberText.h"
+#include "ResultLabels.h"
+#include "ScrollBar.h"
+#include "TextBox.h"
+#include "WindowFont.h"
+#include "WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+
+using namespace tumblepick;
+using tumblepick::test::Scene;
+
+Q_DECLARE_METATYPE(tumblepick::GameKind)
+
+namespace {
+
+QWidget* ControlNamed(frmLotto& window, const QString& name)
+{
+    if (name == QLatin1String("lblSet_0"))
+        return window.lblSet().Label(0);
+    return window.Client()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QString CaptionOf(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* box = qobject_cast<const TextBox*>(&widget))
+        return box->Text();
+    return QString();
+}
+
+QString WithoutAccessKey(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+// The width a left-aligned label leaves its text: inside the frame, less the
+// margin and the indent before the text.
+double TextRoom(const QLabel& label)
+{
+    return label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
+}
+
+// The k numbers of a game whose texts are widest in the font, different ones
+// where the game draws different numbers.
+Set WidestNumbers(GameKind game, const QFontMetricsF& metrics, int k, int top)
+{
+    std::vector<std::int16_t> numbers;
+    const bool digits = RuleOf(game).digits;
+    for (int n = digits ? 0 : 1; n <= (digits ? 9 : top); ++n)
+        numbers.push_back(static_cast<std::int16_t>(n));
+    std::stable_sort(numbers.begin(), numbers.end(), [&](std::int16_t a, std::int16_t b) {
+        return metrics.horizontalAdvance(NumberText(a)) > metrics.horizontalAdvance(NumberText(b));
+    });
+    Set widest;
+    for (int i = 0; i < k; ++i)
+        widest.push_back(digits ? numbers.front() : numbers[static_cast<std::size_t>(i)]);
+    return widest;
+}
+
+// The widest set the game can draw; for Keno the widest eleven numbers stand
+// in the row named by widestRowFirst and the next eleven in the other one.
+Set WidestSet(GameKind game, const QFontMetricsF& metrics, bool widestRowFirst = true)
+{
+    const GameRule rule = RuleOf(game);
+    Set set = WidestNumbers(game, metrics, rule.count, rule.top);
+    if (rule.extraTop > 0)
+        set.push_back(WidestNumbers(game, metrics, 1, rule.extraTop).front());
+    if (game == GameKind::Keno && !widestRowFirst)
+        std::rotate(set.begin(), set.begin() + 11, set.end());
+    return set;
+}
+
+} // namespace
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { scene = std::make_unique<Scene>(); }
+    void cleanup() { scene.reset(); }
+
+    void windowSettings();
+    void clientAreaIsExactlyItsSizeBelowTheMenuBar();
+    void controlsStartInTheirStates_data();
+    void controlsStartInTheirStates();
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void countStartsAtOneOfTwenty();
+    void coloursAndBorders();
+    void disabledHeadingsAreDrawnRedOnWhite();
+    void everyControlSaysItsCaption();
+    void menusStartAsBuilt_data();
+    void menusStartAsBuilt();
+    void menuTree();
+    void windowFontIsANarrowBoldFace();
+    void widestCaptionFitsItsLabel_data();
+    void widestCaptionFitsItsLabel();
+    void pictureIsDrawnOnceAtItsOwnSize();
+
+private:
+    std::unique_ptr<Scene> scene;
+};
+
+void LayoutTest::windowSettings()
+{
+    frmLotto& window = scene->window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.MaxID(), std::int16_t{0});
+    QCOMPARE(window.property("MaxID").value<qint16>(), qint16{0});
+    QVERIFY(window.setProperty("MaxID", QVariant::fromValue<qint16>(7)));
+    QCOMPARE(window.MaxID(), std::int16_t{7});
+    window.SetMaxID(0);
+    // A fixed single border: no maximise button, and a size the user cannot change.
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(scene->ShowActive());
+    QCOMPARE(window.minimumSize(), window.size());
+    QCOMPARE(window.maximumSize(), window.size());
+    const QSize before = window.size();
+    window.resize(before + QSize(100, 100));
+    QCOMPARE(window.size(), before);
+}
+
+void LayoutTest::clientAreaIsExactlyItsSizeBelowTheMenuBar()
+{
+    frmLotto& window = scene->window;
+    QVERIFY(scene->ShowActive());
+    const TwipScale& scale = window.Scale();
+    const QWidget& client = *window.Client();
+    QVERIFY(qAbs(scale.ToTwipsX(client.width()) - 9480) <= scale.PerPixelX() / 2);
+    QVERIFY(qAbs(scale.ToTwipsY(client.height()) - 6180) <= scale.PerPixelY() / 2);
+    // The menu bar stands above the client area, which fills the rest.
+    const QMenuBar* menuBar = window.menuBar();
+    QVERIFY(menuBar->isVisible());
+    QCOMPARE(client.y(), menuBar->geometry().bottom() + 1);
+    QCOMPARE(client.x(), 0);
+    QCOMPARE(window.height(), menuBar->height() + client.height());
+    QCOMPARE(window.width(), client.width());
+}
+
+void LayoutTest::controlsStartInTheirStates_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("selected"); // -1 where a control cannot be selected
+
+    QTest::newRow("lblWhatType") << "lblWhatType"
+                                 << "What Type Quick Pick?" << false << true << -1;
+    QTest::newRow("optBig") << "optBig"
+                            << "The Big Game" << true << true << 0;
+    QTest::newRow("opt6") << "opt6"
+                          << "&Lotto" << true << true << 1;
+    QTest::newRow("opt5") << "opt5"
+                          << "Cash &5" << true << true << 0;
+    QTest::newRow("optKeno") << "optKeno"
+                             << "&Keno" << true << true << 0;
+    QTest::newRow("opt4") << "opt4"
+                          << "Pick &4" << true << true << 0;
+    QTest::newRow("opt3") << "opt3"
+                          << "Pick &3" << true << true << 0;
+    QTest::newRow("lblHowMany") << "lblHowMany"
+                                << "How Many Games?" << false << true << -1;
+    QTest::newRow("txtHowMany") << "txtHowMany"
+                                << "1\r\n"
+                                << false << true << -1;
+    QTest::newRow("hsbHowMany") << "hsbHowMany"
+                                << "" << true << true << -1;
+    QTest::newRow("lblSet 0") << "lblSet_0"
+                              << "" << false << false << -1;
+    QTest::newRow("cmdDoQuickPick") << "cmdDoQuickPick"
+                                    << "Do &Quick Picks" << true << true << -1;
+    QTest::newRow("cmdPrint") << "cmdPrint"
+                              << "&Print" << false << true << -1;
+    QTest::newRow("cmdClear") << "cmdClear"
+                              << "&Clear" << false << true << -1;
+    QTest::newRow("cmdExit") << "cmdExit"
+                             << "E&xit" << true << true << -1;
+}
+
+void LayoutTest::controlsStartInTheirStates()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(int, selected);
+    QVERIFY(scene->ShowActive());
+    QWidget* control = ControlNamed(scene->window, name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    QCOMPARE(CaptionOf(*control), caption);
+    QCOMPARE(control->isEnabled(), enabled);
+    QCOMPARE(control->isVisible(), visible);
+    if (selected >= 0)
+        QCOMPARE(qobject_cast<QRadioButton*>(control)->isChecked(), selected == 1);
+}
+
+void LayoutTest::controlsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("lblWhatType") << "lblWhatType" << QRect(240, 120, 2535, 375);
+    QTest::newRow("optBig") << "optBig" << QRect(240, 720, 2055, 375);
+    QTest::newRow("opt6") << "opt6" << QRect(240, 1320, 1935, 375);
+    QTest::newRow("opt5") << "opt5" << QRect(240, 1920, 1935, 375);
+    QTest::newRow("optKeno") << "optKeno" << QRect(240, 2520, 2055, 375);
+    QTest::newRow("opt4") << "opt4" << QRect(240, 3120, 2055, 375);
+    QTest::newRow("opt3") << "opt3" << QRect(240, 3720, 1935, 375);
+    QTest::newRow("lblHowMany") << "lblHowMany" << QRect(4920, 120, 2055, 375);
+    QTest::newRow("txtHowMany") << "txtHowMany" << QRect(7200, 120, 495, 360);
+    QTest::newRow("hsbHowMany") << "hsbHowMany" << QRect(4920, 600, 2775, 255);
+    QTest::newRow("lblSet 0") << "lblSet_0" << QRect(2640, 1080, 3255, 375);
+    QTest::newRow("cmdDoQuickPick") << "cmdDoQuickPick" << QRect(480, 4320, 1695, 495);
+    QTest::newRow("cmdPrint") << "cmdPrint" << QRect(480, 4920, 1695, 495);
+    QTest::newRow("cmdClear") << "cmdClear" << QRect(120, 5520, 1095, 495);
+    QTest::newRow("cmdExit") << "cmdExit" << QRect(1440, 5520, 1095, 495);
+}
+
+void LayoutTest::controlsStandAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QVERIFY(scene->ShowActive());
+    const QWidget* control = ControlNamed(scene->window, name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    QCOMPARE(control->parentWidget(), scene->window.Client());
+    const QString mismatch = test::TwipsMismatch(*control, twips, scene->window.Scale());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // No control overlaps another.
+    for (const QWidget* other :
+         scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != control)
+            QVERIFY2(!control->geometry().intersects(other->geometry()),
+                     qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
+    }
+}
+
+void LayoutTest::countStartsAtOneOfTwenty()
+{
+    const ScrollBar& bar = *scene->window.hsbHowMany();
+    QCOMPARE(bar.minimum(), 1);
+    QCOMPARE(bar.maximum(), 20);
+    QCOMPARE(bar.value(), 1);
+    QCOMPARE(bar.singleStep(), 1);
+    QCOMPARE(bar.pageStep(), 1);
+    QCOMPARE(bar.orientation(), Qt::Horizontal);
+    // The box shows the digit 1 alone on its first line.
+    const TextBox& box = *scene->window.txtHowMany();
+    QCOMPARE(box.toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("1"));
+}
+
+void LayoutTest::coloursAndBorders()
+{
+    frmLotto& window = scene->window;
+    const QColor white(255, 255, 255), red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
+    for (const QLabel* heading : {window.lblWhatType(), window.lblHowMany()}) {
+        const QPalette& palette = heading->palette();
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Window), white);
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::WindowText), red);
+        QVERIFY(heading->autoFillBackground());
+        QCOMPARE(heading->frameShape(), QFrame::Box);
+        QCOMPARE(heading->lineWidth(), 1);
+        QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+    for (const QRadioButton* option : {window.optBig(), window.opt6(), window.opt5(),
+                                       window.optKeno(), window.opt4(), window.opt3()}) {
+        QCOMPARE(option->palette().color(QPalette::Active, option->backgroundRole()), blue);
+        QCOMPARE(option->palette().color(QPalette::Active, option->foregroundRole()), white);
+        QVERIFY(option->autoFillBackground());
+    }
+    const QLabel& result = *window.lblSet().Label(0);
+    QCOMPARE(result.palette().color(QPalette::Disabled, QPalette::Window), white);
+    QCOMPARE(result.palette().color(QPalette::Disabled, QPalette::WindowText), black);
+    QCOMPARE(result.frameShape(), QFrame::Box);
+    QCOMPARE(result.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    const TextBox& box = *window.txtHowMany();
+    QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Base), white);
+    QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Text), black);
+}
+
+void LayoutTest::disabledHeadingsAreDrawnRedOnWhite()
+{
+    QVERIFY(scene->ShowActive());
+    for (QLabel* heading : {scene->window.lblWhatType(), scene->window.lblHowMany()}) {
+        const QImage image = heading->grab().toImage();
+        int redInk = 0;
+        int other = 0;
+        const QRect inside = heading->contentsRect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour == QColor(255, 255, 255))
+                    continue;
+                // Anti-aliased red ink is red blended with white: full red,
+                // equal green and blue.
+                if (colour.red() == 255 && colour.green() == colour.blue())
+                    ++redInk;
+                else
+                    ++other;
+            }
+        }
+        QVERIFY2(redInk > 100, qPrintable(heading->objectName()));
+        QCOMPARE(other, 0);
+    }
+}
+
+void LayoutTest::everyControlSaysItsCaption()
+{
+    frmLotto& window = scene->window;
+    QVERIFY(scene->ShowActive());
+    const QList<QWidget*> controls =
+        window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 15);
+    for (QWidget* control : controls) {
+        QString expected = WithoutAccessKey(CaptionOf(*control));
+        if (control == window.hsbHowMany())
+            expected = QStringLiteral("How Many Games?");
+        if (control == window.txtHowMany())
+            expected = QStringLiteral("Number of games");
+        QCOMPARE(control->accessibleName(), expected);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), expected);
+    }
+}
+
+void LayoutTest::menusStartAsBuilt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("mnuTumblepick") << "mnuTumblepick"
+                                   << "Tumblepick" << false;
+    QTest::newRow("mnuPrintOptions") << "mnuPrintOptions"
+                                     << "Printing Options" << false;
+    QTest::newRow("mnuPrintOff") << "mnuPrintOff"
+                                 << "Printing Off" << true;
+    QTest::newRow("mnuPrintOn") << "mnuPrintOn"
+                                << "Printing On" << false;
+    QTest::newRow("mnuSeparator") << "mnuSeparator"
+                                  << "-" << false;
+    QTest::newRow("mnuExit") << "mnuExit"
+                             << "E&xit" << false;
+    QTest::newRow("mnuHelp") << "mnuHelp"
+                             << "Help" << false;
+    QTest::newRow("mnuAbout") << "mnuAbout"
+                              << "&About Tumblepick" << false;
+}
+
+void LayoutTest::menusStartAsBuilt()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, checked);
+    frmLotto& window = scene->window;
+    QAction* item = window.findChild<QAction*>(name);
+    if (item == nullptr) {
+        const QMenu* menu = window.findChild<QMenu*>(name);
+        QVERIFY2(menu != nullptr, qPrintable(name));
+        item = menu->menuAction();
+    }
+    QCOMPARE(item->text(), caption);
+    QVERIFY(item->isEnabled());
+    QVERIFY(item->isVisible());
+    QCOMPARE(item->isChecked(), checked);
+    QVERIFY(item->shortcut().isEmpty());
+    QVERIFY(item->shortcuts().isEmpty());
+}
+
+void LayoutTest::menuTree()
+{
+    frmLotto& window = scene->window;
+    const QList<QAction*> bar = window.menuBar()->actions();
+    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar[0], window.mnuTumblepick()->menuAction());
+    QCOMPARE(bar[1], window.mnuHelp()->menuAction());
+    const QList<QAction*> first = window.mnuTumblepick()->actions();
+    QCOMPARE(first.size(), 3);
+    QCOMPARE(first[0], window.mnuPrintOptions()->menuAction());
+    QVERIFY(first[1]->isSeparator());
+    QCOMPARE(first[1], window.mnuSeparator());
+    QCOMPARE(first[2], window.mnuExit());
+    QCOMPARE(window.mnuPrintOptions()->actions(),
+             (QList<QAction*>{window.mnuPrintOff(), window.mnuPrintOn()}));
+    QCOMPARE(window.mnuHelp()->actions(), QList<QAction*>{window.mnuAbout()});
+    QVERIFY(window.mnuPrintOff()->isCheckable());
+    QVERIFY(window.mnuPrintOn()->isCheckable());
+    QVERIFY(!window.menuBar()->isNativeMenuBar());
+}
+
+void LayoutTest::windowFontIsANarrowBoldFace()
+{
+    const QFont font = scene->window.Client()->font();
+    QCOMPARE(font.pointSizeF(), 9.75);
+    QCOMPARE(font.weight(), QFont::Bold);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    const QFontInfo used(font);
+    // "System" where it is installed, otherwise the face it is mapped to;
+    // never the desktop's wide default.
+    QVERIFY2(WindowFontFamilies().contains(used.family()), qPrintable(used.family()));
+    QVERIFY(used.bold());
+    for (const QWidget* control :
+         scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        QCOMPARE(control->font(), font);
+    qInfo("window font: %s %s, %d px", qPrintable(used.family()), qPrintable(used.styleName()),
+          used.pixelSize());
+}
+
+void LayoutTest::widestCaptionFitsItsLabel_data()
+{
+    QTest::addColumn<GameKind>("game");
+    QTest::addColumn<bool>("widestRowFirst");
+    QTest::newRow("The Big Game") << GameKind::BigGame << true;
+    QTest::newRow("Lotto") << GameKind::Lotto << true;
+    QTest::newRow("Cash 5") << GameKind::Cash5 << true;
+    QTest::newRow("Keno, widest first row") << GameKind::Keno << true;
+    QTest::newRow("Keno, widest second row") << GameKind::Keno << false;
+    QTest::newRow("Pick 4") << GameKind::Pick4 << true;
+    QTest::newRow("Pick 3") << GameKind::Pick3 << true;
+}
+
+void LayoutTest::widestCaptionFitsItsLabel()
+{
+    QFETCH(GameKind, game);
+    QFETCH(bool, widestRowFirst);
+    frmLotto& window = scene->window;
+    QVERIFY(scene->ShowActive());
+    LabelArray& labels = window.lblSet();
+    if (game == GameKind::Keno) {
+        labels.SetWidth(0, KenoLabelWidth);
+        labels.SetHeight(0, KenoLabelHeight);
+    }
+    const QLabel& label = *labels.Label(0);
+    const QFontMetricsF metrics(label.font());
+    const QString caption = SetCaption(game, WidestSet(game, metrics, widestRowFirst));
+    labels.SetText(0, caption);
+    const QStringList rows = label.text().split(QLatin1Char('\n'));
+    QCOMPARE(rows.size(), game == GameKind::Keno ? 2 : 1);
+    const double room = TextRoom(label);
+    for (const QString& row : rows) {
+        const double width = metrics.horizontalAdvance(row);
+        qInfo("%s: %.1f px of %.1f", qPrintable(row), width, room);
+        QVERIFY2(width <= room, qPrintable(row));
+    }
+    QVERIFY(rows.size() * metrics.lineSpacing() <= label.contentsRect().height());
+}
+
+void LayoutTest::pictureIsDrawnOnceAtItsOwnSize()
+{
+    QVERIFY(scene->ShowActive());
+    ClientArea& client = *scene->window.Client();
+    const QImage picture =
+        QImage(QStringLiteral(":/flag.bmp")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), QSize(632, 474));
+    QImage drawn(client.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::magenta);
+    // The client area alone, without the controls standing on it.
+    client.render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    int mismatches = 0;
+    int grey = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            if (x < picture.width() && y < picture.height()) {
+                if (pixel != picture.pixel(x, y))
+                    ++mismatches;
+            } else if (pixel == qRgb(192, 192, 192)) {
+                ++grey;
+            } else {
+                ++mismatches;
+            }
+        }
+    }
+    QCOMPARE(mismatches, 0);
+    // At 15 twips per pixel the picture covers the whole client area; on a
+    // finer screen the grey shows to its right and below it.
+    const int beyond = drawn.width() * drawn.height() -
+                       std::min(drawn.width(), 632) * std::min(drawn.height(), 474);
+    QCOMPARE(grey, beyond);
+    if (qFuzzyCompare(scene->window.Scale().PerPixelX(), 15.0))
+        QCOMPARE(grey, 0);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"

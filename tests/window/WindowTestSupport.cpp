@@ -1,0 +1,119 @@
+// The window tests' shared fakes and recorders.
+
+#include "WindowTestSupport.h"
+
+#include <QMutexLocker>
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+
+namespace tumblepick::test {
+
+HandOverResult FakeDestination::HandOver(const PrinterDocument& document)
+{
+    bool hold = false;
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        hold = m_shared->holdBack;
+    }
+    // A held hand-over gives up after a while, so a failing test cannot hang.
+    if (hold)
+        m_shared->release.tryAcquire(1, 20000);
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->sheets << document.TextLines();
+    return m_shared->answer;
+}
+
+QList<QStringList> SheetLog::Sheets() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->sheets;
+}
+
+void SheetLog::Answer(HandOverResult::Outcome outcome, const QString& message)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->answer = {outcome, message};
+}
+
+void SheetLog::HoldBack()
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->holdBack = true;
+}
+
+void SheetLog::Release()
+{
+    m_shared->release.release();
+}
+
+BoxRecorder::BoxRecorder()
+{
+    m_previous = SetMessageBoxFunction(
+        [this](const QString& text, const QString& title, int style, QWidget*) {
+            boxes.append({text, title, style});
+            return MsgBoxOk;
+        });
+}
+
+BoxRecorder::~BoxRecorder()
+{
+    SetMessageBoxFunction(m_previous);
+}
+
+EndRecorder::EndRecorder()
+{
+    m_previous = SetProgramEndFunction([this] { ++ends; });
+}
+
+EndRecorder::~EndRecorder()
+{
+    SetProgramEndFunction(m_previous);
+}
+
+bool Scene::ShowActive()
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+QRect TwipsOf(const QWidget& widget, const TwipScale& scale)
+{
+    const QRect px = widget.geometry();
+    return QRect(static_cast<int>(std::lround(scale.ToTwipsX(px.x()))),
+                 static_cast<int>(std::lround(scale.ToTwipsY(px.y()))),
+                 static_cast<int>(std::lround(scale.ToTwipsX(px.width()))),
+                 static_cast<int>(std::lround(scale.ToTwipsY(px.height()))));
+}
+
+QString TwipsMismatch(const QWidget& widget, const QRect& twips, const TwipScale& scale)
+{
+    const QRect px = widget.geometry();
+    const double edges[4][2] = {
+        {scale.ToTwipsX(px.x()), static_cast<double>(twips.x())},
+        {scale.ToTwipsY(px.y()), static_cast<double>(twips.y())},
+        {scale.ToTwipsX(px.x() + px.width()), static_cast<double>(twips.x()) + twips.width()},
+        {scale.ToTwipsY(px.y() + px.height()), static_cast<double>(twips.y()) + twips.height()},
+    };
+    const double halfPixel[4] = {scale.PerPixelX() / 2, scale.PerPixelY() / 2,
+                                 scale.PerPixelX() / 2, scale.PerPixelY() / 2};
+    for (int i = 0; i < 4; ++i) {
+        if (std::fabs(edges[i][0] - edges[i][1]) > halfPixel[i] + 1e-9) {
+            return QStringLiteral("%1 stands at pixels (%2, %3) %4 x %5, not at twips (%6, %7) "
+                                  "%8 x %9")
+                .arg(widget.objectName())
+                .arg(px.x())
+                .arg(px.y())
+                .arg(px.width())
+                .arg(px.height())
+                .arg(twips.x())
+                .arg(twips.y())
+                .arg(twips.width())
+                .arg(twips.height());
+        }
+    }
+    return QString();
+}
+
+} // namespace tumblepick::test

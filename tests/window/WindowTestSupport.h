@@ -1,0 +1,124 @@
+#pragma once
+// What the window tests share: a sheet destination in memory that never
+// reaches a printer, recorders that take the place of the modal message box
+// and of the program's end, a window built with the fake destination, and
+// the twips a widget stands at. Nothing here shows a box or ends a process.
+
+#include "MsgBox.h"
+#include "ProgramEnd.h"
+#include "SheetDestination.h"
+#include "Twips.h"
+#include "frmLotto.h"
+
+#include <QList>
+#include <QMutex>
+#include <QRect>
+#include <QSemaphore>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+namespace tumblepick::test {
+
+// Keeps the lines of every sheet it is handed, answering with a chosen
+// outcome; it can hold a hand-over back until the test lets it go. Asked from
+// the printer's worker thread, read from the test's.
+class FakeDestination final : public SheetDestination
+{
+public:
+    struct Shared
+    {
+        mutable QMutex mutex;
+        QList<QStringList> sheets;
+        HandOverResult answer{HandOverResult::Outcome::Printed, QString()};
+        bool holdBack = false;
+        QSemaphore release;
+    };
+
+    explicit FakeDestination(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
+    HandOverResult HandOver(const PrinterDocument& document) override;
+
+private:
+    std::shared_ptr<Shared> m_shared;
+};
+
+// The fake's record, which outlives the window that owns the fake.
+class SheetLog
+{
+public:
+    SheetLog() : m_shared(std::make_shared<FakeDestination::Shared>()) {}
+    std::unique_ptr<SheetDestination> Destination() const
+    {
+        return std::make_unique<FakeDestination>(m_shared);
+    }
+    QList<QStringList> Sheets() const;
+    void Answer(HandOverResult::Outcome outcome, const QString& message);
+    // Hand-overs wait until Release() while held back.
+    void HoldBack();
+    void Release();
+
+private:
+    std::shared_ptr<FakeDestination::Shared> m_shared;
+};
+
+struct ShownBox
+{
+    QString text;
+    QString title;
+    int style = 0;
+};
+
+// Takes the message box's place while it lives and keeps what would have
+// been shown.
+class BoxRecorder
+{
+public:
+    BoxRecorder();
+    ~BoxRecorder();
+    BoxRecorder(const BoxRecorder&) = delete;
+    BoxRecorder& operator=(const BoxRecorder&) = delete;
+    QList<ShownBox> boxes;
+
+private:
+    MessageBoxFunction m_previous;
+};
+
+// Counts the program's ends while it lives, instead of ending it.
+class EndRecorder
+{
+public:
+    EndRecorder();
+    ~EndRecorder();
+    EndRecorder(const EndRecorder&) = delete;
+    EndRecorder& operator=(const EndRecorder&) = delete;
+    int ends = 0;
+
+private:
+    ProgramEndFunction m_previous;
+};
+
+// A window whose sheets go to the log, with its message boxes and its end
+// recorded.
+struct Scene
+{
+    Scene() : window(log.Destination()) {}
+    // Shows the window and waits until it is active, so keys reach it.
+    bool ShowActive();
+
+    SheetLog log;
+    BoxRecorder boxes;
+    EndRecorder ends;
+    frmLotto window;
+};
+
+// The widget's place and size relative to its parent, in twips.
+QRect TwipsOf(const QWidget& widget, const TwipScale& scale);
+
+// Empty when each edge of the widget lies within half a pixel of where the
+// rectangle in twips puts it (exactly where it puts it at 15 twips per pixel
+// for places in whole pixels); otherwise what is wrong.
+QString TwipsMismatch(const QWidget& widget, const QRect& twips, const TwipScale& scale);
+
+} // namespace tumblepick::test

@@ -1,0 +1,118 @@
+// The window's construction as a list of steps, and the mapping from a
+// control's name to its widget or menu item.
+
+#include "frmLotto.h"
+
+#include "ClientArea.h"
+#include "ClockGenerator.h"
+#include "LabelArray.h"
+#include "ScrollBar.h"
+#include "TextBox.h"
+#include "frmLottoHost.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tumblepick {
+
+frmLotto::frmLotto(std::unique_ptr<SheetDestination> destination,
+                   std::unique_ptr<Generator> generator, QWidget* parent)
+    : QMainWindow(parent), m_scale(TwipScale::OfScreen(screen())),
+      m_generator(generator ? std::move(generator) : std::make_unique<ClockGenerator>()),
+      m_printer(std::make_unique<Printer>(std::move(destination))),
+      m_host(std::make_unique<frmLottoHost>(*this))
+{
+    createWindow();
+    createControls();
+    createMenus();
+    setUpTabOrder();
+    connectHandlers();
+    connectMenus();
+    connectPrinter();
+    Form_Load();
+}
+
+frmLotto::~frmLotto() = default;
+
+QWidget* frmLotto::ControlWidget(Control control) const
+{
+    switch (control) {
+    case Control::optBig:
+        return m_optBig;
+    case Control::opt6:
+        return m_opt6;
+    case Control::opt5:
+        return m_opt5;
+    case Control::optKeno:
+        return m_optKeno;
+    case Control::opt4:
+        return m_opt4;
+    case Control::opt3:
+        return m_opt3;
+    case Control::hsbHowMany:
+        return m_hsbHowMany;
+    case Control::cmdDoQuickPick:
+        return m_cmdDoQuickPick;
+    case Control::cmdPrint:
+        return m_cmdPrint;
+    case Control::cmdClear:
+        return m_cmdClear;
+    case Control::mnuPrintOn:
+    case Control::mnuPrintOff:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+QAction* frmLotto::ControlAction(Control control) const
+{
+    switch (control) {
+    case Control::mnuPrintOn:
+        return m_mnuPrintOn;
+    case Control::mnuPrintOff:
+        return m_mnuPrintOff;
+    default:
+        return nullptr;
+    }
+}
+
+void frmLotto::SetControlEnabled(Control control, bool enabled)
+{
+    if (QAction* action = ControlAction(control)) {
+        action->setEnabled(enabled);
+        return;
+    }
+    QWidget* widget = ControlWidget(control);
+    if (widget == nullptr)
+        return;
+    // Qt would hand the focus of a control being disabled to the next one in
+    // the tab order, which after a run is "E&xit": the next Enter would end
+    // the program. The focus goes to the window itself instead, where Enter
+    // presses only an enabled "Do &Quick Picks".
+    if (!enabled && widget->hasFocus())
+        m_client->setFocus(Qt::OtherFocusReason);
+    widget->setEnabled(enabled);
+}
+
+bool frmLotto::IsControlEnabled(Control control) const
+{
+    if (const QAction* action = ControlAction(control))
+        return action->isEnabled();
+    const QWidget* widget = ControlWidget(control);
+    return widget != nullptr && widget->isEnabled();
+}
+
+void frmLotto::SetMenuChecked(Control menuItem, bool checked)
+{
+    if (QAction* action = ControlAction(menuItem))
+        action->setChecked(checked);
+}
+
+bool frmLotto::IsSelected(Control option) const
+{
+    const auto* button = qobject_cast<const QRadioButton*>(ControlWidget(option));
+    return button != nullptr && button->isChecked();
+}
+
+} // namespace tumblepick

@@ -1,0 +1,181 @@
+#pragma once
+// frmLotto, the program's one window: its controls, picture and menus, and
+// the handlers behind them. It owns the widgets, MaxID, the generator and
+// the printer; the rules of a run, the captions, the commands' orders of
+// steps and the pick sheet's layout are not here but in engine/ and present/.
+//
+// Data flow: controls -> handlers -> engine/present -> labels/printer. A
+// control's event runs its handler (named after the control and the event);
+// the handler hands the work to the engine's run or to present's commands,
+// which reach back into the window only through the narrow RunHost and
+// CommandHost (frmLottoHost) and the label array lblSet, and write the sheet
+// into the Printer. The printer's later word on a sent sheet comes back as a
+// signal and is told to the user in a message box.
+
+#include "Controls.h"
+#include "Generator.h"
+#include "Printer.h"
+#include "SheetDestination.h"
+#include "Twips.h"
+
+#include <QMainWindow>
+#include <QSizeF>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace tumblepick {
+
+class ClientArea;
+class LabelArray;
+class ScrollBar;
+class TextBox;
+class frmLottoHost;
+
+inline const QString WindowTitle = QStringLiteral("Tumblepick Lakemark for Windows 95");
+
+class frmLotto final : public QMainWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(qint16 MaxID READ MaxID WRITE SetMaxID)
+public:
+    // Without a destination the sheet goes to the default CUPS queue; without
+    // a generator the window draws with the clock-seeded PCG generator.
+    explicit frmLotto(std::unique_ptr<SheetDestination> destination = nullptr,
+                      std::unique_ptr<Generator> generator = nullptr, QWidget* parent = nullptr);
+    ~frmLotto() override;
+
+    // The number of sets on show, and the index of the label for the next set.
+    std::int16_t MaxID() const { return m_maxID; }
+    void SetMaxID(std::int16_t value) { m_maxID = value; }
+
+    // Game selection and count.
+    void optBig_Click();
+    void opt6_Click();
+    void opt5_Click();
+    void optKeno_Click();
+    void opt4_Click();
+    void opt3_Click();
+    void hsbHowMany_Change();
+    void hsbHowMany_Scroll();
+    // Start-up and closing.
+    void Form_Load();
+    void Form_Unload();
+    // The run and the commands on its outcome.
+    void cmdDoQuickPick_Click();
+    void cmdClear_Click();
+    void cmdPrint_Click();
+    void mnuPrintOn_Click();
+    void mnuPrintOff_Click();
+    // About box and the ways out.
+    void mnuAbout_Click();
+    void cmdExit_Click();
+    void mnuExit_Click();
+
+    // The controls by their names.
+    QLabel* lblWhatType() const { return m_lblWhatType; }
+    QRadioButton* optBig() const { return m_optBig; }
+    QRadioButton* opt6() const { return m_opt6; }
+    QRadioButton* opt5() const { return m_opt5; }
+    QRadioButton* optKeno() const { return m_optKeno; }
+    QRadioButton* opt4() const { return m_opt4; }
+    QRadioButton* opt3() const { return m_opt3; }
+    QLabel* lblHowMany() const { return m_lblHowMany; }
+    TextBox* txtHowMany() const { return m_txtHowMany; }
+    ScrollBar* hsbHowMany() const { return m_hsbHowMany; }
+    LabelArray& lblSet() const { return *m_lblSet; }
+    QPushButton* cmdDoQuickPick() const { return m_cmdDoQuickPick; }
+    QPushButton* cmdPrint() const { return m_cmdPrint; }
+    QPushButton* cmdClear() const { return m_cmdClear; }
+    QPushButton* cmdExit() const { return m_cmdExit; }
+    QMenu* mnuTumblepick() const { return m_mnuTumblepick; }
+    QMenu* mnuPrintOptions() const { return m_mnuPrintOptions; }
+    QAction* mnuPrintOff() const { return m_mnuPrintOff; }
+    QAction* mnuPrintOn() const { return m_mnuPrintOn; }
+    QAction* mnuSeparator() const { return m_mnuSeparator; }
+    QAction* mnuExit() const { return m_mnuExit; }
+    QMenu* mnuHelp() const { return m_mnuHelp; }
+    QAction* mnuAbout() const { return m_mnuAbout; }
+
+    ClientArea* Client() const { return m_client; }
+    const TwipScale& Scale() const { return m_scale; }
+    Printer& printer() const { return *m_printer; }
+
+    // What the run and the commands switch, by the control's name.
+    void SetControlEnabled(Control control, bool enabled);
+    bool IsControlEnabled(Control control) const;
+    void SetMenuChecked(Control menuItem, bool checked);
+    bool IsSelected(Control option) const;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createWindow();
+    void createControls();
+    void createHeadings();
+    void createOptionButtons();
+    void createCountControls();
+    void createResultLabel();
+    void createCommandButtons();
+    void createMenus();
+    void setUpTabOrder();
+    void connectHandlers();
+    void connectMenus();
+    void connectPrinter();
+
+    QWidget* ControlWidget(Control control) const;
+    QAction* ControlAction(Control control) const;
+
+    void KeepCentredUntilSeen();
+    void FinishHandOver();
+    void SheetNotPrinted(const QString& reason);
+    void SheetQueued(const QString& notice);
+
+    TwipScale m_scale;
+    std::unique_ptr<Generator> m_generator;
+    std::unique_ptr<Printer> m_printer;
+    std::unique_ptr<frmLottoHost> m_host;
+    std::int16_t m_maxID = 0;
+
+    ClientArea* m_client = nullptr;
+    QLabel* m_lblWhatType = nullptr;
+    QRadioButton* m_optBig = nullptr;
+    QRadioButton* m_opt6 = nullptr;
+    QRadioButton* m_opt5 = nullptr;
+    QRadioButton* m_optKeno = nullptr;
+    QRadioButton* m_opt4 = nullptr;
+    QRadioButton* m_opt3 = nullptr;
+    QLabel* m_lblHowMany = nullptr;
+    TextBox* m_txtHowMany = nullptr;
+    ScrollBar* m_hsbHowMany = nullptr;
+    std::unique_ptr<LabelArray> m_lblSet;
+    QPushButton* m_cmdDoQuickPick = nullptr;
+    QPushButton* m_cmdPrint = nullptr;
+    QPushButton* m_cmdClear = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+
+    QMenu* m_mnuTumblepick = nullptr;
+    QMenu* m_mnuPrintOptions = nullptr;
+    QAction* m_mnuPrintOff = nullptr;
+    QAction* m_mnuPrintOn = nullptr;
+    QAction* m_mnuSeparator = nullptr;
+    QAction* m_mnuExit = nullptr;
+    QMenu* m_mnuHelp = nullptr;
+    QAction* m_mnuAbout = nullptr;
+
+    // The outer size the window was last centred with; while the window
+    // system has not yet given the window its frame, the centring is done
+    // again as soon as the frame is known.
+    QSizeF m_centredOuterSize;
+    bool m_keepCentred = false;
+};
+
+} // namespace tumblepick

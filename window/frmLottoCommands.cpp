@@ -1,0 +1,65 @@
+// The quick-pick run and the commands on its outcome, handed to the engine
+// and to present's commands with the window as their host, and what the
+// printer later says about a sheet that was sent.
+
+#include "Commands.h"
+#include "LabelArray.h"
+#include "MsgBox.h"
+#include "QuickPickRun.h"
+#include "frmLotto.h"
+#include "frmLottoHost.h"
+
+namespace tumblepick {
+
+void frmLotto::connectPrinter()
+{
+    connect(m_printer.get(), &Printer::SheetNotPrinted, this, &frmLotto::SheetNotPrinted);
+    connect(m_printer.get(), &Printer::SheetQueued, this, &frmLotto::SheetQueued);
+}
+
+void frmLotto::cmdDoQuickPick_Click()
+{
+    QuickPickRun(static_cast<RunHost&>(*m_host), *m_generator);
+}
+
+void frmLotto::cmdClear_Click()
+{
+    ClearResults(*m_host, *m_lblSet, *m_printer);
+}
+
+void frmLotto::cmdPrint_Click()
+{
+    PrintResults(*m_host, *m_printer);
+}
+
+void frmLotto::mnuPrintOn_Click()
+{
+    SwitchPrintingOn(*m_host);
+}
+
+void frmLotto::mnuPrintOff_Click()
+{
+    SwitchPrintingOff(*m_host, *m_printer);
+}
+
+void frmLotto::SheetNotPrinted(const QString& reason)
+{
+    QString text = QStringLiteral("The pick sheet was not printed.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    // The printer keeps a sheet it could not hand over, unless "&Clear" or
+    // "Printing Off" has thrown it away meanwhile.
+    if (m_printer->HasPendingDocument())
+        text += QStringLiteral("\n\nThe sheet has been kept: press Print to try again.");
+    MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
+}
+
+void frmLotto::SheetQueued(const QString& notice)
+{
+    QString text = QStringLiteral("The pick sheet is waiting in the printer's queue.");
+    if (!notice.isEmpty())
+        text += QStringLiteral("\n\n") + notice;
+    MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Information, this);
+}
+
+} // namespace tumblepick

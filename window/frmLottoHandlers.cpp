@@ -1,0 +1,142 @@
+// Game selection and count: the option buttons switch the count's maximum
+// between 20 and 5 (Keno), the count box echoes the scroll bar, and the
+// window starts centred on the screen.
+
+#include "NumberText.h"
+#include "Screen.h"
+#include "ScrollBar.h"
+#include "TextBox.h"
+#include "frmLotto.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tumblepick {
+
+namespace {
+
+// The count's two limits: two columns of ten labels, or five Keno labels.
+constexpr std::int16_t OrdinaryMaximum = 20;
+constexpr std::int16_t KenoMaximum = 5;
+
+// The five ordinary games share one rule: leave the Keno limit.
+void RaiseToOrdinaryMaximum(ScrollBar& count)
+{
+    if (count.Maximum() == KenoMaximum)
+        count.SetMaximum(OrdinaryMaximum);
+}
+
+} // namespace
+
+void frmLotto::connectHandlers()
+{
+    // An option button's handler runs when it becomes the selected one, by
+    // the mouse, its access key or the arrow keys.
+    const std::pair<QRadioButton*, void (frmLotto::*)()> options[] = {
+        {m_optBig, &frmLotto::optBig_Click}, {m_opt6, &frmLotto::opt6_Click},
+        {m_opt5, &frmLotto::opt5_Click},     {m_optKeno, &frmLotto::optKeno_Click},
+        {m_opt4, &frmLotto::opt4_Click},     {m_opt3, &frmLotto::opt3_Click},
+    };
+    for (const auto& [button, handler] : options) {
+        connect(button, &QAbstractButton::toggled, this, [this, handler](bool selected) {
+            if (selected)
+                (this->*handler)();
+        });
+    }
+    connect(m_hsbHowMany, &ScrollBar::Change, this, &frmLotto::hsbHowMany_Change);
+    connect(m_hsbHowMany, &ScrollBar::Scroll, this, &frmLotto::hsbHowMany_Scroll);
+
+    connect(m_cmdDoQuickPick, &QPushButton::clicked, this, &frmLotto::cmdDoQuickPick_Click);
+    connect(m_cmdPrint, &QPushButton::clicked, this, &frmLotto::cmdPrint_Click);
+    connect(m_cmdClear, &QPushButton::clicked, this, &frmLotto::cmdClear_Click);
+    connect(m_cmdExit, &QPushButton::clicked, this, &frmLotto::cmdExit_Click);
+}
+
+void frmLotto::optBig_Click()
+{
+    RaiseToOrdinaryMaximum(*m_hsbHowMany);
+}
+
+void frmLotto::opt6_Click()
+{
+    RaiseToOrdinaryMaximum(*m_hsbHowMany);
+}
+
+void frmLotto::opt5_Click()
+{
+    RaiseToOrdinaryMaximum(*m_hsbHowMany);
+}
+
+void frmLotto::optKeno_Click()
+{
+    // Lowering the maximum below the count pulls the count down with it, and
+    // the scroll bar reports that change.
+    if (m_hsbHowMany->Maximum() == OrdinaryMaximum)
+        m_hsbHowMany->SetMaximum(KenoMaximum);
+}
+
+void frmLotto::opt4_Click()
+{
+    RaiseToOrdinaryMaximum(*m_hsbHowMany);
+}
+
+void frmLotto::opt3_Click()
+{
+    RaiseToOrdinaryMaximum(*m_hsbHowMany);
+}
+
+void frmLotto::hsbHowMany_Change()
+{
+    m_txtHowMany->SetText(NumberText(m_hsbHowMany->Value()));
+}
+
+void frmLotto::hsbHowMany_Scroll()
+{
+    m_txtHowMany->SetText(NumberText(m_hsbHowMany->Value()));
+}
+
+void frmLotto::Form_Load()
+{
+    // The size is fixed by the layout; have it worked out before measuring.
+    if (layout() != nullptr)
+        layout()->activate();
+    m_centredOuterSize = OuterSizeTwips(*this);
+    MoveOuterTwips(*this, CentredTopLeft(ScreenSizeTwips(*this), m_centredOuterSize));
+    // The frame is not known before the window system has shown the window.
+    m_keepCentred = true;
+}
+
+void frmLotto::KeepCentredUntilSeen()
+{
+    if (!m_keepCentred || !isVisible())
+        return;
+    const QSizeF outer = OuterSizeTwips(*this);
+    if (outer != m_centredOuterSize) {
+        m_centredOuterSize = outer;
+        MoveOuterTwips(*this, CentredTopLeft(ScreenSizeTwips(*this), outer));
+    }
+    // Once the frame is part of the outer size the centring is final; from
+    // then on the window stays wherever the user puts it.
+    if (frameGeometry().size() != geometry().size())
+        m_keepCentred = false;
+}
+
+bool frmLotto::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        KeepCentredUntilSeen();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+} // namespace tumblepick

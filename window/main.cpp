@@ -1,0 +1,17 @@
+// Starts the program: the application, its icon and the one window.
+
+#include "frmLotto.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tumblepick"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tumblepick.ico")));
+
+    tumblepick::frmLotto window;
+    window.show();
+    return QApplication::exec();
+}
