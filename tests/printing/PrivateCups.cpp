@@ -1,6 +1,7 @@
 #include "PrivateCups.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -161,6 +162,10 @@ bool PrivateCups::Run(const QString& program, const QStringList& arguments, QStr
     environment.insert(QStringLiteral("CUPS_SERVER"), Socket());
     environment.remove(QStringLiteral("LPDEST"));
     environment.remove(QStringLiteral("PRINTER"));
+    // Should this test die without stopping its scheduler, the scheduler
+    // stops by itself.
+    environment.insert(QStringLiteral("PRIVATE_CUPS_WATCH_PID"),
+                       QString::number(QCoreApplication::applicationPid()));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     const QString command =
