@@ -1,0 +1,203 @@
+// The keyboard on the window: the access keys of the games, Enter as the
+// default button's key (or the focused command button's), Escape as the
+// cancel button's, and Tab among the enabled command buttons only.
+
+#include "ClientArea.h"
+#include "LabelArray.h"
+#include "ScrollBar.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace tumblepick;
+using tumblepick::test::Scene;
+
+class KeysTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        scene = std::make_unique<Scene>();
+        QVERIFY(scene->ShowActive());
+    }
+    void cleanup() { scene.reset(); }
+
+    void altSelectsItsGame_data();
+    void altSelectsItsGame();
+    void theBigGameHasNoAccessKey();
+    void enterPressesDoQuickPicks_data();
+    void enterPressesDoQuickPicks();
+    void enterPressesTheFocusedCommandButton();
+    void enterAfterARunPressesNothing();
+    void escapeLeavesAsExitDoes();
+    void tabMovesAmongEnabledCommandButtons_data();
+    void tabMovesAmongEnabledCommandButtons();
+
+private:
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* target = Focused() != nullptr ? Focused() : &scene->window;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+
+    std::unique_ptr<Scene> scene;
+};
+
+void KeysTest::altSelectsItsGame_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("Alt+L") << int(Qt::Key_L) << "opt6"
+                           << "opt3";
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << "opt5"
+                           << "opt6";
+    QTest::newRow("Alt+K") << int(Qt::Key_K) << "optKeno"
+                           << "opt6";
+    QTest::newRow("Alt+4") << int(Qt::Key_4) << "opt4"
+                           << "opt6";
+    QTest::newRow("Alt+3") << int(Qt::Key_3) << "opt3"
+                           << "opt6";
+}
+
+void KeysTest::altSelectsItsGame()
+{
+    QFETCH(int, key);
+    QFETCH(QString, game);
+    QFETCH(QString, before);
+    frmLotto& window = scene->window;
+    window.Client()->findChild<QRadioButton*>(before)->setChecked(true);
+    window.hsbHowMany()->setValue(9);
+    Key(key, Qt::AltModifier);
+    auto* option = window.Client()->findChild<QRadioButton*>(game);
+    QTRY_VERIFY(option->isChecked());
+    // The game's handler ran: the count's limit is that game's.
+    QCOMPARE(window.hsbHowMany()->maximum(), game == QLatin1String("optKeno") ? 5 : 20);
+}
+
+void KeysTest::theBigGameHasNoAccessKey()
+{
+    frmLotto& window = scene->window;
+    QVERIFY(!window.optBig()->text().contains(QLatin1Char('&')));
+    for (int key : {Qt::Key_T, Qt::Key_B, Qt::Key_G})
+        Key(key, Qt::AltModifier);
+    QTest::qWait(50);
+    QVERIFY(!window.optBig()->isChecked());
+    QVERIFY(window.opt6()->isChecked());
+}
+
+void KeysTest::enterPressesDoQuickPicks_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("window, Return") << "client" << int(Qt::Key_Return);
+    QTest::newRow("window, keypad Enter") << "client" << int(Qt::Key_Enter);
+    QTest::newRow("option button") << "opt5" << int(Qt::Key_Return);
+    QTest::newRow("scroll bar") << "hsbHowMany" << int(Qt::Key_Return);
+    QTest::newRow("Do Quick Picks itself") << "cmdDoQuickPick" << int(Qt::Key_Return);
+}
+
+void KeysTest::enterPressesDoQuickPicks()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    frmLotto& window = scene->window;
+    QWidget* target = focus == QLatin1String("client")
+                          ? static_cast<QWidget*>(window.Client())
+                          : window.Client()->findChild<QWidget*>(focus);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(window.MaxID(), std::int16_t{1});
+    QVERIFY(window.lblSet().Label(0)->isVisible());
+    QVERIFY(!window.cmdDoQuickPick()->isEnabled());
+    QCOMPARE(scene->ends.ends, 0);
+}
+
+void KeysTest::enterPressesTheFocusedCommandButton()
+{
+    frmLotto& window = scene->window;
+    window.cmdExit()->setFocus();
+    QTest::keyClick(window.cmdExit(), Qt::Key_Return);
+    QCOMPARE(scene->ends.ends, 1);
+    QCOMPARE(window.MaxID(), std::int16_t{0});
+}
+
+void KeysTest::enterAfterARunPressesNothing()
+{
+    frmLotto& window = scene->window;
+    window.cmdDoQuickPick()->setFocus();
+    Key(Qt::Key_Return);
+    QCOMPARE(window.MaxID(), std::int16_t{1});
+    // The focus did not pass on to "E&xit": a second Enter does nothing.
+    QVERIFY(Focused() != window.cmdExit());
+    Key(Qt::Key_Return);
+    QCOMPARE(scene->ends.ends, 0);
+    QCOMPARE(window.MaxID(), std::int16_t{1});
+    QVERIFY(window.cmdClear()->isEnabled());
+}
+
+void KeysTest::escapeLeavesAsExitDoes()
+{
+    frmLotto& window = scene->window;
+    window.mnuPrintOn_Click();
+    window.cmdDoQuickPick_Click();
+    QVERIFY(window.printer().HasPendingDocument());
+    window.cmdClear()->setFocus();
+    Key(Qt::Key_Escape);
+    QCOMPARE(scene->ends.ends, 1);
+    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(scene->log.Sheets().isEmpty());
+}
+
+void KeysTest::tabMovesAmongEnabledCommandButtons_data()
+{
+    QTest::addColumn<bool>("afterRun");
+    QTest::addColumn<bool>("printingOn");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("at start") << false << false
+                              << QStringList{"cmdDoQuickPick", "cmdExit", "cmdDoQuickPick"};
+    QTest::newRow("showing results, printing on")
+        << true << true << QStringList{"cmdPrint", "cmdClear", "cmdExit", "cmdPrint"};
+    QTest::newRow("showing results, printing off")
+        << true << false << QStringList{"cmdClear", "cmdExit", "cmdClear"};
+}
+
+void KeysTest::tabMovesAmongEnabledCommandButtons()
+{
+    QFETCH(bool, afterRun);
+    QFETCH(bool, printingOn);
+    QFETCH(QStringList, order);
+    frmLotto& window = scene->window;
+    if (printingOn)
+        window.mnuPrintOn_Click();
+    if (afterRun)
+        window.cmdDoQuickPick_Click();
+    window.Client()->findChild<QWidget*>(order.first())->setFocus();
+    QCOMPARE(Focused()->objectName(), order.first());
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focused()->objectName(), order[i]);
+    }
+    // Backwards the same way round.
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focused()->objectName(), order[i]);
+    }
+    // Option buttons, the scroll bar, the count box and the labels are no tab stops.
+    for (QWidget* control :
+         window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QPushButton*>(control) == nullptr)
+            QVERIFY2(!(control->focusPolicy() & Qt::TabFocus), qPrintable(control->objectName()));
+    }
+}
+
+QTEST_MAIN(KeysTest)
+#include "KeysTest.moc"

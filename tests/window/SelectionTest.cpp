@@ -1,0 +1,202 @@
+// Choosing the game and the count on the window: the option buttons switch
+// the count's maximum between 20 and 5 (Keno), the count box echoes the
+// scroll bar, also at every step of a thumb drag, and the window starts
+// centred on the screen by its outer size.
+
+#include "ClientArea.h"
+#include "ScrollBar.h"
+#include "TextBox.h"
+#include "WindowTestSupport.h"
+
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+using namespace tumblepick;
+using tumblepick::test::Scene;
+
+namespace {
+
+QRadioButton* Option(frmLotto& window, const QString& name)
+{
+    return window.Client()->findChild<QRadioButton*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void Select(frmLotto& window, const QString& name)
+{
+    QRadioButton* option = Option(window, name);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+QRect ThumbOf(ScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                       &bar);
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+QString NumberTextOf(int n)
+{
+    return QStringLiteral(" %1").arg(n);
+}
+
+} // namespace
+
+class SelectionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        scene = std::make_unique<Scene>();
+        QVERIFY(scene->ShowActive());
+    }
+    void cleanup() { scene.reset(); }
+
+    void gameSetsTheCountsMaximum_data();
+    void gameSetsTheCountsMaximum();
+    void firstMovementGivesTheLeadingSpace();
+    void leftEndShowsOne();
+    void countBoxFollowsTheThumbAtEveryStep();
+    void windowStartsCentredOnTheScreen();
+
+private:
+    std::unique_ptr<Scene> scene;
+};
+
+void SelectionTest::gameSetsTheCountsMaximum_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("games");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("countAfter");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Keno at 3 keeps 3") << 3 << QStringList{"optKeno"} << 5 << 3 << " 3";
+    QTest::newRow("Keno at 12 makes 5") << 12 << QStringList{"optKeno"} << 5 << 5 << " 5";
+    QTest::newRow("Keno at 20 makes 5") << 20 << QStringList{"optKeno"} << 5 << 5 << " 5";
+    QTest::newRow("Keno twice") << 12 << QStringList{"optKeno", "optKeno"} << 5 << 5 << " 5";
+    QTest::newRow("Lotto after Keno keeps 5")
+        << 12 << QStringList{"optKeno", "opt6"} << 20 << 5 << " 5";
+    QTest::newRow("Pick 4 after Keno") << 4 << QStringList{"optKeno", "opt4"} << 20 << 4 << " 4";
+    QTest::newRow("ordinary after ordinary")
+        << 17 << QStringList{"opt5", "optBig", "opt3"} << 20 << 17 << " 17";
+    QTest::newRow("Keno, Cash 5, Keno")
+        << 9 << QStringList{"optKeno", "opt5", "optKeno"} << 5 << 5 << " 5";
+}
+
+void SelectionTest::gameSetsTheCountsMaximum()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, games);
+    QFETCH(int, maximum);
+    QFETCH(int, countAfter);
+    QFETCH(QString, text);
+    frmLotto& window = scene->window;
+    ScrollBar& bar = *window.hsbHowMany();
+    bar.setValue(count);
+    QCOMPARE(window.txtHowMany()->Text(), NumberTextOf(count));
+    for (const QString& game : games) {
+        Select(window, game);
+        QVERIFY2(Option(window, game)->isChecked(), qPrintable(game));
+    }
+    QCOMPARE(bar.maximum(), maximum);
+    QCOMPARE(bar.minimum(), 1);
+    QCOMPARE(bar.value(), countAfter);
+    QCOMPARE(window.txtHowMany()->Text(), text);
+    // Exactly one game is selected.
+    int selected = 0;
+    for (const QRadioButton* option :
+         window.Client()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+        selected += option->isChecked() ? 1 : 0;
+    QCOMPARE(selected, 1);
+}
+
+void SelectionTest::firstMovementGivesTheLeadingSpace()
+{
+    frmLotto& window = scene->window;
+    ScrollBar& bar = *window.hsbHowMany();
+    QCOMPARE(window.txtHowMany()->Text(), QStringLiteral("1\r\n"));
+    // The right arrow.
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
+    QCOMPARE(bar.value(), 2);
+    QCOMPARE(window.txtHowMany()->Text(), QStringLiteral(" 2"));
+    QCOMPARE(window.txtHowMany()->toPlainText(), QStringLiteral(" 2"));
+}
+
+void SelectionTest::leftEndShowsOne()
+{
+    frmLotto& window = scene->window;
+    ScrollBar& bar = *window.hsbHowMany();
+    bar.setValue(4);
+    // The left arrow, more often than the count can go down.
+    for (int i = 0; i < 6; ++i)
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(3, bar.height() / 2));
+    QCOMPARE(bar.value(), 1);
+    QCOMPARE(window.txtHowMany()->Text(), QStringLiteral(" 1"));
+}
+
+void SelectionTest::countBoxFollowsTheThumbAtEveryStep()
+{
+    frmLotto& window = scene->window;
+    ScrollBar& bar = *window.hsbHowMany();
+    const QRect thumb = ThumbOf(bar);
+    SendMouse(bar, QEvent::MouseButtonPress, thumb.center(), Qt::LeftButton);
+    QVERIFY(bar.isSliderDown());
+    int steps = 0;
+    int last = bar.value();
+    for (int x = thumb.center().x() + 4; x < bar.width(); x += 4) {
+        SendMouse(bar, QEvent::MouseMove, QPoint(x, thumb.center().y()), Qt::LeftButton);
+        // While the thumb is held the box already shows where it stands.
+        if (bar.value() != last) {
+            QCOMPARE(window.txtHowMany()->Text(), NumberTextOf(bar.value()));
+            ++steps;
+            last = bar.value();
+        }
+    }
+    QVERIFY(steps >= 5);
+    QCOMPARE(bar.value(), 20);
+    SendMouse(bar, QEvent::MouseButtonRelease, QPoint(bar.width() - 1, thumb.center().y()), {});
+    QCOMPARE(window.txtHowMany()->Text(), QStringLiteral(" 20"));
+}
+
+void SelectionTest::windowStartsCentredOnTheScreen()
+{
+    frmLotto& window = scene->window;
+    const QRect screen = window.screen()->geometry();
+    const QRect outer = window.frameGeometry();
+    const int left = outer.left() - screen.left();
+    const int right = screen.right() - outer.right();
+    const int top = outer.top() - screen.top();
+    const int bottom = screen.bottom() - outer.bottom();
+    QVERIFY2(qAbs(left - right) <= 1, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    QVERIFY2(qAbs(top - bottom) <= 1, qPrintable(QStringLiteral("%1 %2").arg(top).arg(bottom)));
+    // On a screen smaller than the window both margins are negative.
+    if (outer.width() > screen.width())
+        QVERIFY(left < 0);
+    if (outer.height() > screen.height())
+        QVERIFY(top < 0);
+    // Moving the window afterwards is the user's business: it stays put.
+    window.move(window.pos() + QPoint(10, 10));
+    QTest::qWait(20);
+    QCOMPARE(window.frameGeometry().topLeft(), outer.topLeft() + QPoint(10, 10));
+}
+
+QTEST_MAIN(SelectionTest)
+#include "SelectionTest.moc"
