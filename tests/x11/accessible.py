@@ -6,8 +6,10 @@ and the searches the tests make in it. Each snapshot is taken by a fresh
 /usr/bin/python3 process running this file, so that no AT-SPI cache of an
 earlier session or state is ever read. It does not act on the program.
 
-Run as a script: `accessible.py APPNAME` prints the tree of the first
-application of that name as JSON, or exits with status 3 when there is none.
+Run as a script: `accessible.py APPNAME PID` prints the tree of the
+application of that name and process id as JSON, or exits with status 3 when
+there is none (a program that has just ended may still be listed for a moment
+under its name, so the process id decides).
 """
 
 import json
@@ -63,9 +65,10 @@ class Node:
         return "\n".join([line] + [c.outline(depth + 1) for c in self.children])
 
 
-def snapshot(env, app_name, timeout=30):
-    """The tree of application app_name, or None when it is not on the bus."""
-    done = subprocess.run(["/usr/bin/python3", __file__, app_name], env=env,
+def snapshot(env, app_name, pid, timeout=30):
+    """The tree of application app_name run by process pid, or None when it
+    is not on the bus."""
+    done = subprocess.run(["/usr/bin/python3", __file__, app_name, str(pid)], env=env,
                           capture_output=True, timeout=timeout)
     if done.returncode == 3:
         return None
@@ -104,17 +107,17 @@ def _dump(acc, pyatspi, depth=0):
             "extents": extents, "text": text, "value": value, "children": children}
 
 
-def _main(app_name):
+def _main(app_name, pid):
     import pyatspi  # Debian's python3-pyatspi
 
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == app_name:
+        if app is not None and app.name == app_name and app.get_process_id() == pid:
             json.dump(_dump(app, pyatspi), sys.stdout)
             return 0
     return 3
 
 
 if __name__ == "__main__":
-    sys.exit(_main(sys.argv[1]))
+    sys.exit(_main(sys.argv[1], int(sys.argv[2])))

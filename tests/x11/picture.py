@@ -7,6 +7,7 @@ to look at. It does not take the screenshot itself; the session does that.
 """
 
 import struct
+from pathlib import Path
 import zlib
 
 
@@ -46,7 +47,7 @@ class Picture:
     def from_bmp(cls, path):
         """An uncompressed 8-bit (palette) Windows bitmap, as the program's
         background picture is stored."""
-        data = open(path, "rb").read()
+        data = Path(path).read_bytes()
         offset = struct.unpack_from("<I", data, 10)[0]
         size, width, height, _, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
         if bits != 8 or compression != 0:
@@ -128,7 +129,7 @@ class Picture:
 def read_ico(path):
     """The first image of a Windows icon file as rows of (r, g, b, a), for
     the 4-bit palette icons with an AND mask that the program carries."""
-    data = open(path, "rb").read()
+    data = Path(path).read_bytes()
     offset = struct.unpack_from("<I", data, 18)[0]
     size, width, height2, _, bits = struct.unpack_from("<IiiHH", data, offset)
     height = height2 // 2

@@ -129,7 +129,7 @@ class Program:
         return tuple(int(v) for v in text.split("=", 1)[1].split(","))
 
     def tree(self, required=True):
-        tree = accessible.snapshot(self.env, "tumblepick")
+        tree = accessible.snapshot(self.env, "tumblepick", self.proc.pid)
         if tree is None and required:
             raise LookupError("tumblepick is not on the accessibility bus")
         return tree
@@ -151,33 +151,37 @@ class Program:
                        env=self.env, check=True, timeout=20)
         time.sleep(0.25)
 
-    def click(self, x, y):
+    def move_pointer(self, x, y):
         xdo = tool("xdotool")
-        subprocess.run([xdo, "mousemove", "--sync", str(int(x)), str(int(y))], env=self.env,
-                       check=True, timeout=20)
-        time.sleep(0.08)
-        subprocess.run([xdo, "click", "1"], env=self.env, check=True, timeout=20)
+        where = subprocess.run([xdo, "getmouselocation", "--shell"], env=self.env,
+                               capture_output=True, timeout=20).stdout.decode()
+        # `mousemove --sync` waits for a motion that never comes when the
+        # pointer is already there.
+        if "X=%d\nY=%d\n" % (x, y) not in where:
+            subprocess.run([xdo, "mousemove", "--sync", str(int(x)), str(int(y))], env=self.env,
+                           check=True, timeout=20)
+            time.sleep(0.08)
+
+    def click(self, x, y):
+        self.move_pointer(int(x), int(y))
+        subprocess.run([tool("xdotool"), "click", "1"], env=self.env, check=True, timeout=20)
         time.sleep(0.25)
 
     def clicks(self, x, y, times, delay_ms=120):
         """The same spot clicked a number of times in a row."""
-        xdo = tool("xdotool")
-        subprocess.run([xdo, "mousemove", "--sync", str(int(x)), str(int(y))], env=self.env,
-                       check=True, timeout=20)
-        time.sleep(0.08)
-        subprocess.run([xdo, "click", "--repeat", str(times), "--delay", str(delay_ms), "1"],
-                       env=self.env, check=True, timeout=60)
+        self.move_pointer(int(x), int(y))
+        subprocess.run([tool("xdotool"), "click", "--repeat", str(times), "--delay",
+                        str(delay_ms), "1"], env=self.env, check=True, timeout=60)
         time.sleep(0.3)
 
     def mouse(self, action, x=None, y=None):
         """Presses or releases the left button, or moves with it held:
         action is "down", "up" or "move"."""
-        xdo = tool("xdotool")
         if x is not None:
-            subprocess.run([xdo, "mousemove", "--sync", str(int(x)), str(int(y))], env=self.env,
-                           check=True, timeout=20)
+            self.move_pointer(int(x), int(y))
         if action in ("down", "up"):
-            subprocess.run([xdo, "mouse" + action, "1"], env=self.env, check=True, timeout=20)
+            subprocess.run([tool("xdotool"), "mouse" + action, "1"], env=self.env, check=True,
+                           timeout=20)
         time.sleep(0.15)
 
     def close_request(self, wid=None):

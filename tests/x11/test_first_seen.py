@@ -1,0 +1,87 @@
+"""The window as a person first sees it, on screens of two sizes: its title,
+its border that does not resize, its place in the middle of the screen, the
+size of its client area and the state its controls start in."""
+
+import re
+import time
+
+from x11case import GAMES, TITLE, DesktopCase, main
+
+
+class FirstSeenChecks:
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.window = cls.start_class_program()
+
+    def test_title_is_exact(self):
+        w = self.window
+        self.assertIn('WM_NAME(STRING) = "%s"' % TITLE, w.xprop(w.wid, "WM_NAME"))
+        self.assertIn('_NET_WM_NAME(UTF8_STRING) = "%s"' % TITLE, w.xprop(w.wid, "_NET_WM_NAME"))
+
+    def test_border_does_not_resize(self):
+        w = self.window
+        hints = w.xprop(w.wid, "WM_NORMAL_HINTS")
+        low = re.search(r"minimum size: (\d+) by (\d+)", hints)
+        high = re.search(r"maximum size: (\d+) by (\d+)", hints)
+        self.assertTrue(low and high, "no minimum and maximum size hints:\n" + hints)
+        self.assertEqual(low.groups(), high.groups(), hints)
+        self.assertEqual(tuple(int(v) for v in low.groups()), w.geometry()[2:], hints)
+
+    def test_client_area_is_632_by_412(self):
+        self.assertEqual(self.window.client_rect()[2:], (632, 412))
+
+    def test_centred_by_its_frame(self):
+        w = self.window
+        x, y, width, height = w.geometry()
+        left, right, top, bottom = w.frame_extents()
+        outer = (x - left, y - top, width + left + right, height + top + bottom)
+        sw, sh = self.screen
+        margins = {"left": outer[0], "right": sw - outer[0] - outer[2],
+                   "top": outer[1], "bottom": sh - outer[1] - outer[3]}
+        self.assertLessEqual(abs(margins["left"] - margins["right"]), 1,
+                             "frame %s on %dx%d: %s" % (outer, sw, sh, margins))
+        self.assertLessEqual(abs(margins["top"] - margins["bottom"]), 1,
+                             "frame %s on %dx%d: %s" % (outer, sw, sh, margins))
+
+    def test_start_state(self):
+        w = self.window
+        tree = w.tree()
+        checked = [g for g in GAMES if w.option(g, tree).checked]
+        self.assertEqual(checked, ["Lotto"])
+        for game in GAMES:
+            self.assertTrue(w.option(game, tree).enabled, game)
+        self.assertEqual(w.count_box(tree).text.rstrip("\r\n"), "1",
+                         "the count box starts with the digit 1 and no leading space")
+        self.assertFalse(w.count_box(tree).enabled, "the count box takes no input")
+        self.assertEqual(w.scroll_bar(tree).value, [1.0, 1.0, 20.0])
+        enabled = {b: w.button(b, tree).enabled for b in ("Do Quick Picks", "Print", "Clear", "Exit")}
+        self.assertEqual(enabled, {"Do Quick Picks": True, "Print": False, "Clear": False,
+                                   "Exit": True})
+        self.assertTrue(w.menu_item("Printing Off", tree).checked)
+        self.assertFalse(w.menu_item("Printing On", tree).checked)
+        for heading in ("What Type Quick Pick?", "How Many Games?"):
+            self.assertTrue(w.control("label", heading, tree).showing, heading)
+        self.assertEqual(w.result_labels(tree), [])
+
+    def test_tab_moves_between_the_two_enabled_buttons(self):
+        w = self.window
+        seen = []
+        for _ in range(4):
+            w.key("Tab")
+            time.sleep(0.2)
+            focused = [n for n in w.main_frame().walk() if "focused" in n.states]
+            seen.append(focused[0].name if len(focused) == 1 else [n.name for n in focused])
+        self.assertIn(seen, (["Exit", "Do Quick Picks"] * 2, ["Do Quick Picks", "Exit"] * 2))
+
+
+class FirstSeenOn1280x1024(FirstSeenChecks, DesktopCase):
+    screen = (1280, 1024)
+
+
+class FirstSeenOn1024x768(FirstSeenChecks, DesktopCase):
+    screen = (1024, 768)
+
+
+if __name__ == "__main__":
+    main()
