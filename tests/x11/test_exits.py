@@ -1,0 +1,38 @@
+"""The ways out of the program, each after a run with printing on and no
+Print: the program ends with status 0 and the pending sheet reaches no
+printer."""
+
+import time
+
+from x11case import DesktopCase, main
+
+WAYS_OUT = {
+    "Escape": lambda w: w.key("Escape"),
+    "the Exit button clicked": lambda w: w.click_control("cmdExit"),
+    "Alt+X": lambda w: w.key("alt+x"),
+    "the Exit menu item": lambda w: w.choose_menu("Tumblepick", "Exit"),
+    "the close box": lambda w: w.close_request(),
+}
+
+
+class WaysOut(DesktopCase):
+    screen = (1024, 768)
+
+    def test_each_way_out_discards_the_pending_sheet(self):
+        for way, leave in WAYS_OUT.items():
+            with self.subTest(way):
+                w = self.start_program()
+                w.choose_menu("Tumblepick", "Printing Options", "Printing On")
+                self.assertTrue(w.menu_item("Printing On").checked)
+                w.key("Return")
+                w.wait_results(1)
+                self.assertTrue(w.button("Print").enabled, "no sheet is pending")
+                leave(w)
+                self.assertEqual(w.wait_end(), 0, w.output())
+                time.sleep(1.0)
+                self.assertEqual(self.session.queued_jobs(), [])
+                self.assertEqual(self.session.jobs(), [])
+
+
+if __name__ == "__main__":
+    main()
