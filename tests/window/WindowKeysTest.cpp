@@ -16,7 +16,7 @@
 using namespace tumblepick;
 using tumblepick::test::Scene;
 
-class KeysTest : public QObject
+class WindowKeysTest : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private:
     std::unique_ptr<Scene> scene;
 };
 
-void KeysTest::altSelectsItsGame_data()
+void WindowKeysTest::altSelectsItsGame_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("game");
@@ -67,7 +67,7 @@ void KeysTest::altSelectsItsGame_data()
                            << "opt6";
 }
 
-void KeysTest::altSelectsItsGame()
+void WindowKeysTest::altSelectsItsGame()
 {
     QFETCH(int, key);
     QFETCH(QString, game);
@@ -82,7 +82,7 @@ void KeysTest::altSelectsItsGame()
     QCOMPARE(window.hsbHowMany()->maximum(), game == QLatin1String("optKeno") ? 5 : 20);
 }
 
-void KeysTest::theBigGameHasNoAccessKey()
+void WindowKeysTest::theBigGameHasNoAccessKey()
 {
     frmLotto& window = scene->window;
     QVERIFY(!window.optBig()->text().contains(QLatin1Char('&')));
@@ -93,7 +93,7 @@ void KeysTest::theBigGameHasNoAccessKey()
     QVERIFY(window.opt6()->isChecked());
 }
 
-void KeysTest::enterPressesDoQuickPicks_data()
+void WindowKeysTest::enterPressesDoQuickPicks_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -104,7 +104,7 @@ void KeysTest::enterPressesDoQuickPicks_data()
     QTest::newRow("Do Quick Picks itself") << "cmdDoQuickPick" << int(Qt::Key_Return);
 }
 
-void KeysTest::enterPressesDoQuickPicks()
+void WindowKeysTest::enterPressesDoQuickPicks()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
@@ -121,7 +121,7 @@ void KeysTest::enterPressesDoQuickPicks()
     QCOMPARE(scene->ends.ends, 0);
 }
 
-void KeysTest::enterPressesTheFocusedCommandButton()
+void WindowKeysTest::enterPressesTheFocusedCommandButton()
 {
     frmLotto& window = scene->window;
     window.cmdExit()->setFocus();
@@ -130,7 +130,7 @@ void KeysTest::enterPressesTheFocusedCommandButton()
     QCOMPARE(window.MaxID(), std::int16_t{0});
 }
 
-void KeysTest::enterAfterARunPressesNothing()
+void WindowKeysTest::enterAfterARunPressesNothing()
 {
     frmLotto& window = scene->window;
     window.cmdDoQuickPick()->setFocus();
@@ -144,7 +144,7 @@ void KeysTest::enterAfterARunPressesNothing()
     QVERIFY(window.cmdClear()->isEnabled());
 }
 
-void KeysTest::escapeLeavesAsExitDoes()
+void WindowKeysTest::escapeLeavesAsExitDoes()
 {
     frmLotto& window = scene->window;
     window.mnuPrintOn_Click();
@@ -157,7 +157,7 @@ void KeysTest::escapeLeavesAsExitDoes()
     QVERIFY(scene->log.Sheets().isEmpty());
 }
 
-void KeysTest::tabMovesAmongEnabledCommandButtons_data()
+void WindowKeysTest::tabMovesAmongEnabledCommandButtons_data()
 {
     QTest::addColumn<bool>("afterRun");
     QTest::addColumn<bool>("printingOn");
@@ -170,7 +170,7 @@ void KeysTest::tabMovesAmongEnabledCommandButtons_data()
         << true << false << QStringList{"cmdClear", "cmdExit", "cmdClear"};
 }
 
-void KeysTest::tabMovesAmongEnabledCommandButtons()
+void WindowKeysTest::tabMovesAmongEnabledCommandButtons()
 {
     QFETCH(bool, afterRun);
     QFETCH(bool, printingOn);
@@ -199,5 +199,5 @@ void KeysTest::tabMovesAmongEnabledCommandButtons()
     }
 }
 
-QTEST_MAIN(KeysTest)
-#include "KeysTest.moc"
+QTEST_MAIN(WindowKeysTest)
+#include "WindowKeysTest.moc"

@@ -65,7 +65,7 @@ private:
 
 } // namespace
 
-class LayerTest : public QObject
+class WindowLayerTest : public QObject
 {
     Q_OBJECT
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void messageBoxSeamTakesTheBoxsPlace();
 };
 
-void LayerTest::twipsPerPixelComeFromTheScreen()
+void WindowLayerTest::twipsPerPixelComeFromTheScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     QVERIFY(screen != nullptr);
@@ -107,7 +107,7 @@ void LayerTest::twipsPerPixelComeFromTheScreen()
     QCOMPARE(TwipScale::OfScreen().PerPixelX(), scale.PerPixelX());
 }
 
-void LayerTest::rectanglesRoundEdgeByEdge_data()
+void WindowLayerTest::rectanglesRoundEdgeByEdge_data()
 {
     QTest::addColumn<double>("perPixel");
     QTest::addColumn<QRect>("twips");
@@ -126,7 +126,7 @@ void LayerTest::rectanglesRoundEdgeByEdge_data()
         << 10.0 << QRect(0, 0, 9480, 6180) << QRect(0, 0, 948, 618);
 }
 
-void LayerTest::rectanglesRoundEdgeByEdge()
+void WindowLayerTest::rectanglesRoundEdgeByEdge()
 {
     QFETCH(double, perPixel);
     QFETCH(QRect, twips);
@@ -135,7 +135,7 @@ void LayerTest::rectanglesRoundEdgeByEdge()
     QCOMPARE(scale.ToPixels(twips.x(), twips.y(), twips.width(), twips.height()), pixels);
 }
 
-void LayerTest::lineBreaksBecomeLineFeeds_data()
+void WindowLayerTest::lineBreaksBecomeLineFeeds_data()
 {
     QTest::addColumn<QString>("exact");
     QTest::addColumn<QString>("shown");
@@ -146,14 +146,14 @@ void LayerTest::lineBreaksBecomeLineFeeds_data()
     QTest::newRow("no break") << QStringLiteral(" 12") << QStringLiteral(" 12");
 }
 
-void LayerTest::lineBreaksBecomeLineFeeds()
+void WindowLayerTest::lineBreaksBecomeLineFeeds()
 {
     QFETCH(QString, exact);
     QFETCH(QString, shown);
     QCOMPARE(ShownText(exact), shown);
 }
 
-void LayerTest::newElementCopiesElementZeroAsItStandsThen()
+void WindowLayerTest::newElementCopiesElementZeroAsItStandsThen()
 {
     QWidget parent;
     LabelArray labels(parent, TwipScale());
@@ -209,7 +209,7 @@ void LayerTest::newElementCopiesElementZeroAsItStandsThen()
     QCOMPARE(labels.Count(), 3);
 }
 
-void LayerTest::elementsKeepWholeTwipsAtAnyScale_data()
+void WindowLayerTest::elementsKeepWholeTwipsAtAnyScale_data()
 {
     QTest::addColumn<double>("perPixel");
     QTest::newRow("96 dpi") << 15.0;
@@ -218,7 +218,7 @@ void LayerTest::elementsKeepWholeTwipsAtAnyScale_data()
     QTest::newRow("110 dpi") << 1440.0 / 110;
 }
 
-void LayerTest::elementsKeepWholeTwipsAtAnyScale()
+void WindowLayerTest::elementsKeepWholeTwipsAtAnyScale()
 {
     QFETCH(double, perPixel);
     QWidget parent;
@@ -238,7 +238,7 @@ void LayerTest::elementsKeepWholeTwipsAtAnyScale()
     QVERIFY(qAbs(shown.height() * perPixel - 750) <= perPixel);
 }
 
-void LayerTest::elementZeroIsNeverRemoved()
+void WindowLayerTest::elementZeroIsNeverRemoved()
 {
     QWidget parent;
     LabelArray labels(parent, TwipScale());
@@ -258,7 +258,7 @@ void LayerTest::elementZeroIsNeverRemoved()
     QCOMPARE(parent.findChildren<QLabel*>().size(), 2);
 }
 
-void LayerTest::kenoCaptionKeepsItsBreakAndShowsTwoRows()
+void WindowLayerTest::kenoCaptionKeepsItsBreakAndShowsTwoRows()
 {
     QWidget parent;
     LabelArray labels(parent, TwipScale());
@@ -277,7 +277,7 @@ void LayerTest::kenoCaptionKeepsItsBreakAndShowsTwoRows()
     QCOMPARE(labels.Text(1), caption);
 }
 
-void LayerTest::loweredMaximumPullsTheValueDownAndReportsIt_data()
+void WindowLayerTest::loweredMaximumPullsTheValueDownAndReportsIt_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("maximum");
@@ -290,7 +290,7 @@ void LayerTest::loweredMaximumPullsTheValueDownAndReportsIt_data()
     QTest::newRow("5 under a maximum of 20") << 5 << 20 << 5 << 0;
 }
 
-void LayerTest::loweredMaximumPullsTheValueDownAndReportsIt()
+void WindowLayerTest::loweredMaximumPullsTheValueDownAndReportsIt()
 {
     QFETCH(int, value);
     QFETCH(int, maximum);
@@ -308,7 +308,7 @@ void LayerTest::loweredMaximumPullsTheValueDownAndReportsIt()
     QCOMPARE(scroll.size(), 0);
 }
 
-void LayerTest::valueStaysWithinTheRange()
+void WindowLayerTest::valueStaysWithinTheRange()
 {
     ScrollBar bar;
     bar.setRange(1, 20);
@@ -322,7 +322,7 @@ void LayerTest::valueStaysWithinTheRange()
     QCOMPARE(int(bar.Value()), 1);
 }
 
-void LayerTest::arrowAndTroughClicksMoveByOne()
+void WindowLayerTest::arrowAndTroughClicksMoveByOne()
 {
     ScrollBar bar;
     bar.setRange(1, 20);
@@ -339,7 +339,7 @@ void LayerTest::arrowAndTroughClicksMoveByOne()
     QCOMPARE(change.size(), 2);
 }
 
-void LayerTest::thumbDragReportsEveryStepOnce()
+void WindowLayerTest::thumbDragReportsEveryStepOnce()
 {
     ScrollBar bar;
     bar.setRange(1, 20);
@@ -370,7 +370,7 @@ void LayerTest::thumbDragReportsEveryStepOnce()
     QCOMPARE(int(bar.Value()), 20);
 }
 
-void LayerTest::textBoxKeepsItsExactText()
+void WindowLayerTest::textBoxKeepsItsExactText()
 {
     TextBox box;
     box.SetText(QStringLiteral("1\r\n"));
@@ -385,7 +385,7 @@ void LayerTest::textBoxKeepsItsExactText()
     QCOMPARE(box.toPlainText(), QStringLiteral(" 12"));
 }
 
-void LayerTest::textBoxTakesNoText()
+void WindowLayerTest::textBoxTakesNoText()
 {
     QWidget window;
     auto* box = new TextBox(&window);
@@ -405,7 +405,7 @@ void LayerTest::textBoxTakesNoText()
     QCOMPARE(box->toPlainText(), QStringLiteral("1\n"));
 }
 
-void LayerTest::centringTakesExactHalves_data()
+void WindowLayerTest::centringTakesExactHalves_data()
 {
     QTest::addColumn<QSizeF>("screen");
     QTest::addColumn<QSizeF>("window");
@@ -422,7 +422,7 @@ void LayerTest::centringTakesExactHalves_data()
         << QSizeF(4800, 3600) << QSizeF(9541, 6526) << QPointF(-2370.5, -1463);
 }
 
-void LayerTest::centringTakesExactHalves()
+void WindowLayerTest::centringTakesExactHalves()
 {
     QFETCH(QSizeF, screen);
     QFETCH(QSizeF, window);
@@ -434,7 +434,7 @@ void LayerTest::centringTakesExactHalves()
     QCOMPARE(got.y(), screen.height() - window.height() - got.y());
 }
 
-void LayerTest::messageBoxSeamTakesTheBoxsPlace()
+void WindowLayerTest::messageBoxSeamTakesTheBoxsPlace()
 {
     {
         test::BoxRecorder recorder;
@@ -455,5 +455,5 @@ void LayerTest::messageBoxSeamTakesTheBoxsPlace()
     QVERIFY(!SetMessageBoxFunction(MessageBoxFunction()));
 }
 
-QTEST_MAIN(LayerTest)
-#include "LayerTest.moc"
+QTEST_MAIN(WindowLayerTest)
+#include "WindowLayerTest.moc"

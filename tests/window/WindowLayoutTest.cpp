@@ -93,7 +93,7 @@ Set WidestSet(GameKind game, const QFontMetricsF& metrics, bool widestRowFirst =
 
 } // namespace
 
-class LayoutTest : public QObject
+class WindowLayoutTest : public QObject
 {
     Q_OBJECT
 
@@ -123,7 +123,7 @@ private:
     std::unique_ptr<Scene> scene;
 };
 
-void LayoutTest::windowSettings()
+void WindowLayoutTest::windowSettings()
 {
     frmLotto& window = scene->window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Tumblepick Lakemark for Windows 95"));
@@ -144,7 +144,7 @@ void LayoutTest::windowSettings()
     QCOMPARE(window.size(), before);
 }
 
-void LayoutTest::clientAreaIsExactlyItsSizeBelowTheMenuBar()
+void WindowLayoutTest::clientAreaIsExactlyItsSizeBelowTheMenuBar()
 {
     frmLotto& window = scene->window;
     QVERIFY(scene->ShowActive());
@@ -161,7 +161,7 @@ void LayoutTest::clientAreaIsExactlyItsSizeBelowTheMenuBar()
     QCOMPARE(window.width(), client.width());
 }
 
-void LayoutTest::controlsStartInTheirStates_data()
+void WindowLayoutTest::controlsStartInTheirStates_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -202,7 +202,7 @@ void LayoutTest::controlsStartInTheirStates_data()
                              << "E&xit" << true << true << -1;
 }
 
-void LayoutTest::controlsStartInTheirStates()
+void WindowLayoutTest::controlsStartInTheirStates()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -219,7 +219,7 @@ void LayoutTest::controlsStartInTheirStates()
         QCOMPARE(qobject_cast<QRadioButton*>(control)->isChecked(), selected == 1);
 }
 
-void LayoutTest::controlsStandAtTheirPlaces_data()
+void WindowLayoutTest::controlsStandAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
@@ -240,7 +240,7 @@ void LayoutTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("cmdExit") << "cmdExit" << QRect(1440, 5520, 1095, 495);
 }
 
-void LayoutTest::controlsStandAtTheirPlaces()
+void WindowLayoutTest::controlsStandAtTheirPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
@@ -259,7 +259,7 @@ void LayoutTest::controlsStandAtTheirPlaces()
     }
 }
 
-void LayoutTest::countStartsAtOneOfTwenty()
+void WindowLayoutTest::countStartsAtOneOfTwenty()
 {
     const ScrollBar& bar = *scene->window.hsbHowMany();
     QCOMPARE(bar.minimum(), 1);
@@ -273,7 +273,7 @@ void LayoutTest::countStartsAtOneOfTwenty()
     QCOMPARE(box.toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("1"));
 }
 
-void LayoutTest::coloursAndBorders()
+void WindowLayoutTest::coloursAndBorders()
 {
     frmLotto& window = scene->window;
     const QColor white(255, 255, 255), red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
@@ -302,7 +302,7 @@ void LayoutTest::coloursAndBorders()
     QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Text), black);
 }
 
-void LayoutTest::disabledHeadingsAreDrawnRedOnWhite()
+void WindowLayoutTest::disabledHeadingsAreDrawnRedOnWhite()
 {
     QVERIFY(scene->ShowActive());
     for (QLabel* heading : {scene->window.lblWhatType(), scene->window.lblHowMany()}) {
@@ -328,7 +328,7 @@ void LayoutTest::disabledHeadingsAreDrawnRedOnWhite()
     }
 }
 
-void LayoutTest::everyControlSaysItsCaption()
+void WindowLayoutTest::everyControlSaysItsCaption()
 {
     frmLotto& window = scene->window;
     QVERIFY(scene->ShowActive());
@@ -348,7 +348,7 @@ void LayoutTest::everyControlSaysItsCaption()
     }
 }
 
-void LayoutTest::menusStartAsBuilt_data()
+void WindowLayoutTest::menusStartAsBuilt_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -371,7 +371,7 @@ void LayoutTest::menusStartAsBuilt_data()
                               << "&About Tumblepick" << false;
 }
 
-void LayoutTest::menusStartAsBuilt()
+void WindowLayoutTest::menusStartAsBuilt()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -391,7 +391,7 @@ void LayoutTest::menusStartAsBuilt()
     QVERIFY(item->shortcuts().isEmpty());
 }
 
-void LayoutTest::menuTree()
+void WindowLayoutTest::menuTree()
 {
     frmLotto& window = scene->window;
     const QList<QAction*> bar = window.menuBar()->actions();
@@ -412,7 +412,7 @@ void LayoutTest::menuTree()
     QVERIFY(!window.menuBar()->isNativeMenuBar());
 }
 
-void LayoutTest::windowFontIsANarrowBoldFace()
+void WindowLayoutTest::windowFontIsANarrowBoldFace()
 {
     const QFont font = scene->window.Client()->font();
     QCOMPARE(font.pointSizeF(), 9.75);
@@ -430,7 +430,7 @@ void LayoutTest::windowFontIsANarrowBoldFace()
           used.pixelSize());
 }
 
-void LayoutTest::widestCaptionFitsItsLabel_data()
+void WindowLayoutTest::widestCaptionFitsItsLabel_data()
 {
     QTest::addColumn<GameKind>("game");
     QTest::addColumn<bool>("widestRowFirst");
@@ -443,7 +443,7 @@ void LayoutTest::widestCaptionFitsItsLabel_data()
     QTest::newRow("Pick 3") << GameKind::Pick3 << true;
 }
 
-void LayoutTest::widestCaptionFitsItsLabel()
+void WindowLayoutTest::widestCaptionFitsItsLabel()
 {
     QFETCH(GameKind, game);
     QFETCH(bool, widestRowFirst);
@@ -469,7 +469,7 @@ void LayoutTest::widestCaptionFitsItsLabel()
     QVERIFY(rows.size() * metrics.lineSpacing() <= label.contentsRect().height());
 }
 
-void LayoutTest::pictureIsDrawnOnceAtItsOwnSize()
+void WindowLayoutTest::pictureIsDrawnOnceAtItsOwnSize()
 {
     QVERIFY(scene->ShowActive());
     ClientArea& client = *scene->window.Client();
@@ -505,5 +505,5 @@ void LayoutTest::pictureIsDrawnOnceAtItsOwnSize()
         QCOMPARE(grey, 0);
 }
 
-QTEST_MAIN(LayoutTest)
-#include "LayoutTest.moc"
+QTEST_MAIN(WindowLayoutTest)
+#include "WindowLayoutTest.moc"

@@ -116,7 +116,7 @@ QString RuleBroken(GameKind game, const Set& numbers)
 
 } // namespace
 
-class RunTest : public QObject
+class WindowRunTest : public QObject
 {
     Q_OBJECT
 
@@ -138,7 +138,7 @@ private:
     std::unique_ptr<Scene> scene;
 };
 
-void RunTest::Run(GameKind game, int count, bool printingOn)
+void WindowRunTest::Run(GameKind game, int count, bool printingOn)
 {
     frmLotto& window = scene->window;
     auto* option = window.Client()->findChild<QRadioButton*>(OptionName(game));
@@ -149,7 +149,7 @@ void RunTest::Run(GameKind game, int count, bool printingOn)
     QTest::mouseClick(window.cmdDoQuickPick(), Qt::LeftButton);
 }
 
-void RunTest::runShowsEverySet_data()
+void WindowRunTest::runShowsEverySet_data()
 {
     QTest::addColumn<GameKind>("game");
     QTest::addColumn<int>("count");
@@ -162,7 +162,7 @@ void RunTest::runShowsEverySet_data()
     }
 }
 
-void RunTest::runShowsEverySet()
+void WindowRunTest::runShowsEverySet()
 {
     QFETCH(GameKind, game);
     QFETCH(int, count);
@@ -202,14 +202,14 @@ void RunTest::runShowsEverySet()
     QVERIFY(!labels.Exists(static_cast<std::int16_t>(count)));
 }
 
-void RunTest::runLocksTheWindow_data()
+void WindowRunTest::runLocksTheWindow_data()
 {
     QTest::addColumn<bool>("printingOn");
     QTest::newRow("printing off") << false;
     QTest::newRow("printing on") << true;
 }
 
-void RunTest::runLocksTheWindow()
+void WindowRunTest::runLocksTheWindow()
 {
     QFETCH(bool, printingOn);
     frmLotto& window = scene->window;
@@ -233,5 +233,5 @@ void RunTest::runLocksTheWindow()
     QVERIFY(scene->log.Sheets().isEmpty());
 }
 
-QTEST_MAIN(RunTest)
-#include "RunTest.moc"
+QTEST_MAIN(WindowRunTest)
+#include "WindowRunTest.moc"

@@ -57,7 +57,7 @@ QString NumberTextOf(int n)
 
 } // namespace
 
-class SelectionTest : public QObject
+class WindowSelectionTest : public QObject
 {
     Q_OBJECT
 
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<Scene> scene;
 };
 
-void SelectionTest::gameSetsTheCountsMaximum_data()
+void WindowSelectionTest::gameSetsTheCountsMaximum_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("games");
@@ -101,7 +101,7 @@ void SelectionTest::gameSetsTheCountsMaximum_data()
         << 9 << QStringList{"optKeno", "opt5", "optKeno"} << 5 << 5 << " 5";
 }
 
-void SelectionTest::gameSetsTheCountsMaximum()
+void WindowSelectionTest::gameSetsTheCountsMaximum()
 {
     QFETCH(int, count);
     QFETCH(QStringList, games);
@@ -128,7 +128,7 @@ void SelectionTest::gameSetsTheCountsMaximum()
     QCOMPARE(selected, 1);
 }
 
-void SelectionTest::firstMovementGivesTheLeadingSpace()
+void WindowSelectionTest::firstMovementGivesTheLeadingSpace()
 {
     frmLotto& window = scene->window;
     ScrollBar& bar = *window.hsbHowMany();
@@ -140,7 +140,7 @@ void SelectionTest::firstMovementGivesTheLeadingSpace()
     QCOMPARE(window.txtHowMany()->toPlainText(), QStringLiteral(" 2"));
 }
 
-void SelectionTest::leftEndShowsOne()
+void WindowSelectionTest::leftEndShowsOne()
 {
     frmLotto& window = scene->window;
     ScrollBar& bar = *window.hsbHowMany();
@@ -152,7 +152,7 @@ void SelectionTest::leftEndShowsOne()
     QCOMPARE(window.txtHowMany()->Text(), QStringLiteral(" 1"));
 }
 
-void SelectionTest::countBoxFollowsTheThumbAtEveryStep()
+void WindowSelectionTest::countBoxFollowsTheThumbAtEveryStep()
 {
     frmLotto& window = scene->window;
     ScrollBar& bar = *window.hsbHowMany();
@@ -176,7 +176,7 @@ void SelectionTest::countBoxFollowsTheThumbAtEveryStep()
     QCOMPARE(window.txtHowMany()->Text(), QStringLiteral(" 20"));
 }
 
-void SelectionTest::windowStartsCentredOnTheScreen()
+void WindowSelectionTest::windowStartsCentredOnTheScreen()
 {
     frmLotto& window = scene->window;
     const QRect screen = window.screen()->geometry();
@@ -198,5 +198,5 @@ void SelectionTest::windowStartsCentredOnTheScreen()
     QCOMPARE(window.frameGeometry().topLeft(), outer.topLeft() + QPoint(10, 10));
 }
 
-QTEST_MAIN(SelectionTest)
-#include "SelectionTest.moc"
+QTEST_MAIN(WindowSelectionTest)
+#include "WindowSelectionTest.moc"

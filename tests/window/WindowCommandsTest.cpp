@@ -1,0 +1,311 @@
+// "&Clear", "&Print" and the printing switch on the window, with the sheets
+// going to a destination in memory: the state of every control after each
+// command, what reaches the printer, and what the user is told when the
+// printer does not take a sheet or only queues it.
+
+#include "ClientArea.h"
+#include "LabelArray.h"
+#include "ResultLabels.h"
+#include "ScrollBar.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace tumblepick;
+using tumblepick::test::Scene;
+
+namespace {
+
+constexpr int HandOverWait = 5000;
+
+struct Expected
+{
+    bool locked; // the game buttons, the count, the printing items and "Do Quick Picks"
+    bool clear;
+    bool print;
+};
+
+QString StateProblem(frmLotto& window, const Expected& expected)
+{
+    for (Control control : LockedDuringResults) {
+        if (window.IsControlEnabled(control) == expected.locked)
+            return QStringLiteral("control %1 is %2")
+                .arg(int(control))
+                .arg(expected.locked ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+    }
+    if (window.cmdClear()->isEnabled() != expected.clear)
+        return QStringLiteral("Clear");
+    if (window.cmdPrint()->isEnabled() != expected.print)
+        return QStringLiteral("Print");
+    if (!window.cmdExit()->isEnabled())
+        return QStringLiteral("Exit");
+    return QString();
+}
+
+} // namespace
+
+class WindowCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        scene = std::make_unique<Scene>();
+        QVERIFY(scene->ShowActive());
+    }
+    void cleanup() { scene.reset(); }
+
+    void stateAfterEachCommand_data();
+    void stateAfterEachCommand();
+    void clearBringsTheWindowBackToReady_data();
+    void clearBringsTheWindowBackToReady();
+    void clearAfterKenoGivesTheSizeBack();
+    void printSendsTheSheetOnce();
+    void clearWithoutPrintSendsNothing();
+    void printingSwitchSetsBothMarks_data();
+    void printingSwitchSetsBothMarks();
+    void sheetNotPrintedIsToldAndKept();
+    void sheetThrownAwayMeanwhileIsNotCalledKept();
+    void queuedSheetIsToldAsANotice();
+
+private:
+    void Run(QRadioButton* game, int count, bool printingOn)
+    {
+        frmLotto& window = scene->window;
+        game->click();
+        window.hsbHowMany()->setValue(count);
+        if (printingOn)
+            window.mnuPrintOn()->trigger();
+        window.cmdDoQuickPick()->click();
+    }
+    std::unique_ptr<Scene> scene;
+};
+
+void WindowCommandsTest::stateAfterEachCommand_data()
+{
+    QTest::addColumn<bool>("printingOn");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("print");
+    QTest::newRow("start") << false << QStringList{} << false << false << false;
+    QTest::newRow("showing results, printing off")
+        << false << QStringList{"run"} << true << true << false;
+    QTest::newRow("showing results, printing on")
+        << true << QStringList{"run"} << true << true << true;
+    QTest::newRow("after Print") << true << QStringList{"run", "print"} << true << true << true;
+    QTest::newRow("after Print twice")
+        << true << QStringList{"run", "print", "print"} << true << true << true;
+    QTest::newRow("after Clear") << true << QStringList{"run", "clear"} << false << false << false;
+    QTest::newRow("after Print and Clear")
+        << true << QStringList{"run", "print", "clear"} << false << false << false;
+    QTest::newRow("a second run after Clear")
+        << true << QStringList{"run", "clear", "run"} << true << true << true;
+}
+
+void WindowCommandsTest::stateAfterEachCommand()
+{
+    QFETCH(bool, printingOn);
+    QFETCH(QStringList, commands);
+    QFETCH(bool, locked);
+    QFETCH(bool, clear);
+    QFETCH(bool, print);
+    frmLotto& window = scene->window;
+    if (printingOn)
+        window.mnuPrintOn()->trigger();
+    for (const QString& command : commands) {
+        QPushButton* button = command == QLatin1String("run")     ? window.cmdDoQuickPick()
+                              : command == QLatin1String("print") ? window.cmdPrint()
+                                                                  : window.cmdClear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        // "&Clear" stays enabled while a sent sheet is on its way, and after.
+        QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    }
+    const QString problem = StateProblem(window, {locked, clear, print});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(window.mnuPrintOn()->isChecked(), printingOn);
+    QCOMPARE(window.mnuPrintOff()->isChecked(), !printingOn);
+}
+
+void WindowCommandsTest::clearBringsTheWindowBackToReady_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one set") << 1;
+    QTest::newRow("twenty sets") << 20;
+}
+
+void WindowCommandsTest::clearBringsTheWindowBackToReady()
+{
+    QFETCH(int, count);
+    frmLotto& window = scene->window;
+    Run(window.opt4(), count, false);
+    QCOMPARE(int(window.MaxID()), count);
+    window.cmdClear()->click();
+    LabelArray& labels = window.lblSet();
+    QCOMPARE(window.MaxID(), std::int16_t{0});
+    QCOMPARE(labels.Count(), 1);
+    QCOMPARE(window.Client()->findChildren<QLabel*>().size(), 3); // two headings and element 0
+    QVERIFY(labels.Label(0)->isHidden());
+    QCOMPARE(labels.Text(0), QString());
+    QCOMPARE(labels.Label(0)->accessibleDescription(), QString());
+    QCOMPARE(labels.Width(0), OrdinaryLabelWidth);
+    QCOMPARE(labels.Height(0), OrdinaryLabelHeight);
+    // The game and the count are as they were.
+    QVERIFY(window.opt4()->isChecked());
+    QCOMPARE(window.hsbHowMany()->value(), count);
+}
+
+void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
+{
+    frmLotto& window = scene->window;
+    LabelArray& labels = window.lblSet();
+    Run(window.optKeno(), 5, false);
+    QCOMPARE(labels.Width(0), KenoLabelWidth);
+    QCOMPARE(labels.Height(0), KenoLabelHeight);
+    window.cmdClear()->click();
+    QCOMPARE(labels.Width(0), OrdinaryLabelWidth);
+    QCOMPARE(labels.Height(0), OrdinaryLabelHeight);
+    const QString mismatch =
+        test::TwipsMismatch(*labels.Label(0), QRect(2640, 1080, 3255, 375), window.Scale());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // The next run of another game shows ordinary labels again.
+    Run(window.opt6(), 3, false);
+    for (std::int16_t i = 0; i < 3; ++i) {
+        QCOMPARE(labels.Width(i), OrdinaryLabelWidth);
+        QCOMPARE(labels.Height(i), OrdinaryLabelHeight);
+    }
+    window.cmdClear()->click();
+    QCOMPARE(labels.Width(0), OrdinaryLabelWidth);
+    QCOMPARE(labels.Height(0), OrdinaryLabelHeight);
+}
+
+void WindowCommandsTest::printSendsTheSheetOnce()
+{
+    frmLotto& window = scene->window;
+    Run(window.opt3(), 2, true);
+    window.cmdPrint()->click();
+    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    window.cmdPrint()->click();
+    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    window.cmdClear()->click();
+    const QList<QStringList> sheets = scene->log.Sheets();
+    QCOMPARE(sheets.size(), 1);
+    // The header, then a line and a blank line for each of the two sets.
+    const QStringList lines = sheets.first();
+    QVERIFY(lines.size() >= 7);
+    QCOMPARE(lines[0].trimmed(), QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(lines[1].trimmed(), QStringLiteral("Good Luck !!!"));
+    QVERIFY(lines[3].trimmed().startsWith(QStringLiteral("[Game 1 ]")));
+    QVERIFY(lines[5].trimmed().startsWith(QStringLiteral("[Game 2 ]")));
+    QVERIFY(scene->boxes.boxes.isEmpty());
+}
+
+void WindowCommandsTest::clearWithoutPrintSendsNothing()
+{
+    frmLotto& window = scene->window;
+    Run(window.optBig(), 4, true);
+    QVERIFY(window.printer().HasPendingDocument());
+    window.cmdClear()->click();
+    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().IsHandingOver());
+    // Printing Off with nothing pending: no printer activity and no message.
+    window.mnuPrintOff()->trigger();
+    QTest::qWait(50);
+    QVERIFY(scene->log.Sheets().isEmpty());
+    QVERIFY(scene->boxes.boxes.isEmpty());
+}
+
+void WindowCommandsTest::printingSwitchSetsBothMarks_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("On") << QStringList{"mnuPrintOn"} << true;
+    QTest::newRow("On twice") << QStringList{"mnuPrintOn", "mnuPrintOn"} << true;
+    QTest::newRow("Off while off") << QStringList{"mnuPrintOff"} << false;
+    QTest::newRow("On, then Off") << QStringList{"mnuPrintOn", "mnuPrintOff"} << false;
+    QTest::newRow("On, Off, On") << QStringList{"mnuPrintOn", "mnuPrintOff", "mnuPrintOn"} << true;
+}
+
+void WindowCommandsTest::printingSwitchSetsBothMarks()
+{
+    QFETCH(QStringList, items);
+    QFETCH(bool, on);
+    frmLotto& window = scene->window;
+    // Each item is chosen as the user chooses it, so Qt toggles its mark
+    // before the handler sets both.
+    for (const QString& item : items)
+        window.findChild<QAction*>(item)->trigger();
+    QCOMPARE(window.mnuPrintOn()->isChecked(), on);
+    QCOMPARE(window.mnuPrintOff()->isChecked(), !on);
+    // The run reads the switch from the mark.
+    Run(window.opt6(), 1, false);
+    QCOMPARE(window.printer().HasPendingDocument(), on);
+    QCOMPARE(window.cmdPrint()->isEnabled(), on);
+}
+
+void WindowCommandsTest::sheetNotPrintedIsToldAndKept()
+{
+    frmLotto& window = scene->window;
+    scene->log.Answer(HandOverResult::Outcome::Failed, QStringLiteral("The printer is off line."));
+    Run(window.opt5(), 2, true);
+    window.cmdPrint()->click();
+    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
+    const test::ShownBox box = scene->boxes.boxes.first();
+    QCOMPARE(box.title, QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(box.style, 48);
+    QVERIFY(box.text.contains(QStringLiteral("not printed")));
+    QVERIFY(box.text.contains(QStringLiteral("The printer is off line.")));
+    QVERIFY(box.text.contains(QStringLiteral("kept")));
+    // The sheet is still there, and "&Print" can send it again.
+    QVERIFY(window.printer().HasPendingDocument());
+    QVERIFY(window.cmdPrint()->isEnabled());
+    QVERIFY(window.cmdClear()->isEnabled());
+    scene->log.Answer(HandOverResult::Outcome::Printed, QString());
+    window.cmdPrint()->click();
+    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    const QList<QStringList> sheets = scene->log.Sheets();
+    QCOMPARE(sheets.size(), 2);
+    QCOMPARE(sheets[1], sheets[0]);
+    QVERIFY(!window.printer().HasPendingDocument());
+    QCOMPARE(scene->boxes.boxes.size(), 1);
+}
+
+void WindowCommandsTest::sheetThrownAwayMeanwhileIsNotCalledKept()
+{
+    frmLotto& window = scene->window;
+    scene->log.Answer(HandOverResult::Outcome::Failed, QStringLiteral("No printer."));
+    scene->log.HoldBack();
+    Run(window.opt5(), 1, true);
+    window.cmdPrint()->click();
+    // "&Clear" while the sheet is on its way throws the pending sheet away.
+    window.cmdClear()->click();
+    scene->log.Release();
+    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
+    const QString text = scene->boxes.boxes.first().text;
+    QVERIFY(text.contains(QStringLiteral("not printed")));
+    QVERIFY(!text.contains(QStringLiteral("kept")));
+}
+
+void WindowCommandsTest::queuedSheetIsToldAsANotice()
+{
+    frmLotto& window = scene->window;
+    scene->log.Answer(HandOverResult::Outcome::Queued,
+                      QStringLiteral("The printer \"Office\" is paused."));
+    Run(window.opt6(), 1, true);
+    window.cmdPrint()->click();
+    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
+    const test::ShownBox box = scene->boxes.boxes.first();
+    QCOMPARE(box.style, 64);
+    QVERIFY(box.text.contains(QStringLiteral("queue")));
+    QVERIFY(box.text.contains(QStringLiteral("The printer \"Office\" is paused.")));
+    // A queued sheet has been handed over: it is not sent again.
+    QVERIFY(!window.printer().HasPendingDocument());
+}
+
+QTEST_MAIN(WindowCommandsTest)
+#include "WindowCommandsTest.moc"
