@@ -1,5 +1,6 @@
 #include "CupsDestination.h"
 
+#include "CupsReasons.h"
 #include "SheetRenderer.h"
 
 #include <QPageSize>
@@ -11,11 +12,14 @@
 namespace tumblepick {
 namespace {
 
+namespace reasons = cups_reasons;
 using Clock = std::chrono::steady_clock;
 
 // What CUPS' callbacks share with one hand-over.
 struct Session
 {
+    QString server;  // where the scheduler is, for messages
+    int seconds = 0; // the hand-over's time, for messages
     Clock::time_point deadline;
     bool timedOut = false;
     bool loginAsked = false;
@@ -67,8 +71,7 @@ struct FreeInfo
 
 HandOverResult Failed(const QString& reason)
 {
-    return {HandOverResult::Outcome::Failed,
-            QStringLiteral("The sheet was not printed: ") + reason};
+    return {HandOverResult::Outcome::Failed, reason};
 }
 
 QString ServerText()
@@ -97,55 +100,23 @@ bool IsLoginStatus(ipp_status_t status)
            status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED;
 }
 
-QString Quoted(const QString& printer)
-{
-    return QStringLiteral("\"%1\"").arg(printer);
-}
-
-QString TimedOut(const QString& server, const CupsLimits& limits, const QString& printer)
-{
-    const QString where =
-        printer.isEmpty()
-            ? QString()
-            : QStringLiteral(" while taking it for the printer %1").arg(Quoted(printer));
-    return QStringLiteral("the printing system (CUPS at %1) did not answer within %2 seconds%3 "
-                          "(time-out). Check that CUPS is working, then press Print again.")
-        .arg(server)
-        .arg((limits.totalMs + 999) / 1000)
-        .arg(where);
-}
-
-QString NeedsLogin(const QString& printer)
-{
-    const QString who = printer.isEmpty() ? QStringLiteral("the printing system")
-                                          : QStringLiteral("the printer %1").arg(Quoted(printer));
-    return QStringLiteral("%1 asks for a login (user name and password), and this program does not "
-                          "ask for passwords. Allow printing without a login or choose another "
-                          "default printer, then press Print again.")
-        .arg(who);
-}
-
-QString NotAccepting(const QString& printer)
-{
-    return QStringLiteral("the printer %1 is not accepting jobs. Have it accept jobs again (for "
-                          "example with cupsaccept %2), then press Print again.")
-        .arg(Quoted(printer), printer);
-}
-
 // Why a request about a known printer failed, from what CUPS and the session saw.
-QString RequestFailure(const Session& session, const QString& server, const CupsLimits& limits,
-                       const QString& printer, ipp_status_t status)
+QString RequestFailure(const Session& session, http_t* http, const QString& printer,
+                       ipp_status_t status)
 {
     if (session.timedOut) {
-        return TimedOut(server, limits, printer);
+        return reasons::TimedOut(session.server, session.seconds, printer);
     }
     if (session.loginAsked || IsLoginStatus(status)) {
-        return NeedsLogin(printer);
+        return reasons::NeedsLogin(printer);
     }
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
-        return NotAccepting(printer);
+        return reasons::NotAccepting(printer);
     }
-    return QStringLiteral("the printer %1 refused it (%2).").arg(Quoted(printer), LastError());
+    if (httpError(http) != 0 || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+        return reasons::ConnectionBroke(session.server, printer, LastError());
+    }
+    return reasons::Refused(printer, LastError());
 }
 
 QString OptionOf(const cups_dest_t* dest, const char* name)
@@ -198,9 +169,11 @@ CupsDestination::CupsDestination(CupsLimits limits) : m_limits(limits) {}
 HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
 {
     Session session;
+    session.server = ServerText();
+    session.seconds = (m_limits.totalMs + 999) / 1000;
     session.deadline = Clock::now() + std::chrono::milliseconds(m_limits.totalMs);
     const PasswordGuard passwords(&session);
-    const QString server = ServerText();
+    const QString& server = session.server;
 
     std::unique_ptr<http_t, CloseHttp> http(httpConnect2(cupsServer(), ippPort(), nullptr,
                                                          AF_UNSPEC, cupsEncryption(), 1,
@@ -212,9 +185,7 @@ HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
         const QString why = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
                                 ? QStringLiteral("it is not running or does not take connections")
                                 : LastError();
-        return Failed(QStringLiteral("the printing system (CUPS at %1) cannot be reached (%2). "
-                                     "Check that CUPS is running, then press Print again.")
-                          .arg(server, why));
+        return Failed(reasons::NotReachable(server, why));
     }
     httpSetTimeout(http.get(), 0.25, KeepWaiting, &session);
 
@@ -222,44 +193,38 @@ HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
     if (!dest) {
         const ipp_status_t status = cupsLastError();
         if (session.timedOut) {
-            return Failed(TimedOut(server, m_limits, QString()));
+            return Failed(reasons::TimedOut(server, session.seconds, QString()));
         }
         if (session.loginAsked || IsLoginStatus(status)) {
-            return Failed(NeedsLogin(QString()));
+            return Failed(reasons::NeedsLogin(QString()));
         }
         if (status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND) {
-            return Failed(QStringLiteral("no default printer is set up. Choose a default printer "
-                                         "in the system's printer settings (or with lpoptions "
-                                         "-d), then press Print again."));
+            return Failed(reasons::NoDefaultPrinter());
         }
-        return Failed(QStringLiteral("the printing system (CUPS at %1) could not say which "
-                                     "printer is the default (%2). Press Print again later.")
-                          .arg(server, LastError()));
+        return Failed(reasons::DefaultUnknown(server, LastError()));
     }
     const QString printer = QString::fromUtf8(dest->name);
     if (OptionOf(dest.get(), "printer-is-accepting-jobs")
             .compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-        return Failed(NotAccepting(printer));
+        return Failed(reasons::NotAccepting(printer));
     }
     const bool stopped = OptionOf(dest.get(), "printer-state").toInt() == IPP_PSTATE_STOPPED;
 
     std::unique_ptr<cups_dinfo_t, FreeInfo> info(cupsCopyDestInfo(http.get(), dest.get()));
     if (!info) {
-        return Failed(RequestFailure(session, server, m_limits, printer, cupsLastError()));
+        return Failed(RequestFailure(session, http.get(), printer, cupsLastError()));
     }
     const RenderResult rendered =
         RenderSheetPdf(document, PaperOf(http.get(), dest.get(), info.get()));
     if (rendered.pdf.isEmpty()) {
-        // The renderer's reason is a whole sentence of its own.
-        return {HandOverResult::Outcome::Failed,
-                QStringLiteral("%1 (Printer %2.)").arg(rendered.error, Quoted(printer))};
+        return Failed(reasons::NotRendered(printer, rendered.error));
     }
 
     int jobId = 0;
     ipp_status_t status = cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId,
                                             "Tumblepick pick sheet", 0, nullptr);
     if (jobId <= 0 || !IsSuccess(status)) {
-        return Failed(RequestFailure(session, server, m_limits, printer, cupsLastError()));
+        return Failed(RequestFailure(session, http.get(), printer, cupsLastError()));
     }
     const bool started =
         cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, "Pick sheet",
@@ -271,7 +236,7 @@ HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
     // the reason the scheduler gives comes out.
     status = started ? cupsFinishDestDocument(http.get(), dest.get(), info.get()) : cupsLastError();
     if (!sent || !IsSuccess(status)) {
-        const QString why = RequestFailure(session, server, m_limits, printer, cupsLastError());
+        const QString why = RequestFailure(session, http.get(), printer, cupsLastError());
         // A job left without its document would only wait in the queue; it is
         // cancelled so that pressing Print again cannot print the sheet twice.
         if (!session.timedOut) {
@@ -280,10 +245,7 @@ HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
         return Failed(why);
     }
     if (stopped) {
-        return {HandOverResult::Outcome::Queued,
-                QStringLiteral("The sheet is waiting in the queue of the printer %1, which is "
-                               "stopped; it prints when the printer is started again.")
-                    .arg(Quoted(printer))};
+        return {HandOverResult::Outcome::Queued, reasons::WaitsInStoppedQueue(printer)};
     }
     return {HandOverResult::Outcome::Printed, QString()};
 }
