@@ -52,6 +52,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void sheetArrivesAsOneJob();
+    void paperComesFromTheQueue_data();
     void paperComesFromTheQueue();
     void refusedSheetStaysPending_data();
     void refusedSheetStaysPending();
@@ -117,28 +118,36 @@ void CupsPrintTest::sheetArrivesAsOneJob()
                                            "sheet:\n%2")
                                 .arg(line, printed.join(QLatin1Char('\n')))));
     }
-    QCOMPARE(m_cups->JobPageSize(jobs.last()), QStringLiteral("612 x 792 pts (letter)"));
+}
+
+void CupsPrintTest::paperComesFromTheQueue_data()
+{
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("A4") << QStringLiteral("iso_a4_210x297mm") << QStringLiteral("595 x 842 pts");
+    QTest::newRow("Letter") << QStringLiteral("na_letter_8.5x11in")
+                            << QStringLiteral("612 x 792 pts");
+    QTest::newRow("Legal") << QStringLiteral("na_legal_8.5x14in")
+                           << QStringLiteral("612 x 1008 pts");
 }
 
 void CupsPrintTest::paperComesFromTheQueue()
 {
-    QVERIFY2(
-        m_cups->Admin(QStringLiteral("lpadmin"),
-                      {QStringLiteral("-p"), QStringLiteral("tumblesheet"), QStringLiteral("-o"),
-                       QStringLiteral("media-default=iso_a4_210x297mm")}),
-        qPrintable(m_cups->Error()));
+    QFETCH(QString, media);
+    QFETCH(QString, pageSize);
+    QVERIFY2(m_cups->Admin(QStringLiteral("lpadmin"),
+                           {QStringLiteral("-p"), QStringLiteral("tumblesheet"),
+                            QStringLiteral("-o"), QStringLiteral("media-default=") + media}),
+             qPrintable(m_cups->Error()));
     Printer printer;
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QVERIFY(SendSheet(printer, reports));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
     QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
-    const QString size = m_cups->JobPageSize(m_cups->Jobs().last());
-    QVERIFY(
-        m_cups->Admin(QStringLiteral("lpadmin"),
-                      {QStringLiteral("-p"), QStringLiteral("tumblesheet"), QStringLiteral("-o"),
-                       QStringLiteral("media-default=na_letter_8.5x11in")}));
-    QVERIFY2(size.endsWith(QLatin1String("(A4)")), qPrintable(size));
+    // Sizes in whole points, as the page is written; pdfinfo may add a name.
+    const QString printed = m_cups->JobPageSize(m_cups->Jobs().last());
+    QVERIFY2(printed.startsWith(pageSize), qPrintable(printed));
 }
 
 void CupsPrintTest::refusedSheetStaysPending_data()
