@@ -11,6 +11,21 @@
 
 namespace tumblepick {
 
+namespace {
+
+// The printer's own words when they already say what happened, otherwise
+// the headline followed by them.
+QString Explained(const QString& headline, const QString& detail, const QString& keyword)
+{
+    if (detail.isEmpty())
+        return headline;
+    if (detail.contains(keyword, Qt::CaseInsensitive))
+        return detail;
+    return headline + QStringLiteral("\n\n") + detail;
+}
+
+} // namespace
+
 void frmLotto::connectPrinter()
 {
     connect(m_printer.get(), &Printer::SheetNotPrinted, this, &frmLotto::SheetNotPrinted);
@@ -44,11 +59,10 @@ void frmLotto::mnuPrintOff_Click()
 
 void frmLotto::SheetNotPrinted(const QString& reason)
 {
-    QString text = QStringLiteral("The pick sheet was not printed.");
-    if (!reason.isEmpty())
-        text += QStringLiteral("\n\n") + reason;
-    // The printer keeps a sheet it could not hand over, unless "&Clear" or
-    // "Printing Off" has thrown it away meanwhile.
+    QString text = Explained(QStringLiteral("The pick sheet was not printed."), reason,
+                             QStringLiteral("not printed"));
+    // The printer keeps a sheet it could not hand over, unless "&Clear",
+    // "Printing Off" or leaving the program has thrown it away meanwhile.
     if (m_printer->HasPendingDocument())
         text += QStringLiteral("\n\nThe sheet has been kept: press Print to try again.");
     MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
@@ -56,9 +70,9 @@ void frmLotto::SheetNotPrinted(const QString& reason)
 
 void frmLotto::SheetQueued(const QString& notice)
 {
-    QString text = QStringLiteral("The pick sheet is waiting in the printer's queue.");
-    if (!notice.isEmpty())
-        text += QStringLiteral("\n\n") + notice;
+    const QString text =
+        Explained(QStringLiteral("The pick sheet is waiting in the printer's queue."), notice,
+                  QStringLiteral("queue"));
     MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Information, this);
 }
 

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void sheetNotPrintedIsToldAndKept();
     void sheetThrownAwayMeanwhileIsNotCalledKept();
     void queuedSheetIsToldAsANotice();
+    void printersOwnWordsAreNotRepeated_data();
+    void printersOwnWordsAreNotRepeated();
 
 private:
     void Run(QRadioButton* game, int count, bool printingOn)
@@ -305,6 +307,34 @@ void WindowCommandsTest::queuedSheetIsToldAsANotice()
     QVERIFY(box.text.contains(QStringLiteral("The printer \"Office\" is paused.")));
     // A queued sheet has been handed over: it is not sent again.
     QVERIFY(!window.printer().HasPendingDocument());
+}
+
+void WindowCommandsTest::printersOwnWordsAreNotRepeated_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("not printed") << int(HandOverResult::Outcome::Failed)
+                                 << "The sheet was not printed: no default printer is set up."
+                                 << "not printed";
+    QTest::newRow("queued") << int(HandOverResult::Outcome::Queued)
+                            << "The sheet is waiting in the queue of the printer \"A\"."
+                            << "queue";
+}
+
+void WindowCommandsTest::printersOwnWordsAreNotRepeated()
+{
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
+    QFETCH(QString, said);
+    frmLotto& window = scene->window;
+    scene->log.Answer(HandOverResult::Outcome(outcome), message);
+    Run(window.opt6(), 1, true);
+    window.cmdPrint()->click();
+    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
+    const QString text = scene->boxes.boxes.first().text;
+    QVERIFY(text.startsWith(message));
+    QCOMPARE(text.count(said, Qt::CaseInsensitive), 1);
 }
 
 QTEST_MAIN(WindowCommandsTest)
