@@ -21,6 +21,7 @@ class WaysOut(DesktopCase):
     def test_each_way_out_discards_the_pending_sheet(self):
         for way, leave in WAYS_OUT.items():
             with self.subTest(way):
+                queued, kept = self.session.queued_jobs(), self.session.jobs()
                 w = self.start_program()
                 w.choose_menu("Tumblepick", "Printing Options", "Printing On")
                 self.assertTrue(w.menu_item("Printing On").checked)
@@ -30,8 +31,8 @@ class WaysOut(DesktopCase):
                 leave(w)
                 self.assertEqual(w.wait_end(), 0, w.output())
                 time.sleep(1.0)
-                self.assertEqual(self.session.queued_jobs(), [])
-                self.assertEqual(self.session.jobs(), [])
+                self.assertEqual(self.session.queued_jobs(), queued)
+                self.assertEqual(self.session.jobs(), kept)
 
 
 if __name__ == "__main__":

@@ -26,6 +26,12 @@ class HighDensity(DesktopCase):
         w = self.start_program(scale=2)
         client = w.client_rect()
         self.assertEqual(client[2:], (1264, 824))
+        x, y, width, height = w.geometry()
+        left, right, top, bottom = w.frame_extents()
+        margins = (x - left, self.screen[0] - (x + width + right),
+                   y - top, self.screen[1] - (y + height + bottom))
+        self.assertLessEqual(abs(margins[0] - margins[1]), 1, "not centred: %s" % (margins,))
+        self.assertLessEqual(abs(margins[2] - margins[3]), 1, "not centred: %s" % (margins,))
         shot = w.screenshot()
         grey = grey_in_client_area(w, shot, client)
         self.assertEqual(grey[:12], [], "%d grey pixels in the client area" % len(grey))

@@ -76,6 +76,11 @@ class WholeSession(DesktopCase):
         tree = w.tree()
         self.assertTrue(w.option("Keno", tree).checked)
         self.assertEqual(w.count_box(tree).text, number_text(3))
+        # The Big Game has no access key: a person picks it with the mouse.
+        w.click_control("optBig")
+        tree = w.tree()
+        self.assertEqual([g for g in GAMES if w.option(g, tree).checked], ["The Big Game"])
+        self.assertEqual(w.scroll_bar(tree).value, [3.0, 1.0, 20.0])
 
     def test_printed_sheet_is_the_sets_shown(self):
         w = self.start_program()
@@ -150,7 +155,11 @@ class WholeSession(DesktopCase):
         time.sleep(0.4)
         self.assertEqual([g for g in GAMES if w.option(g).checked], ["Lotto"],
                          "a click on the main window went through the About box")
-        self.close_about(w)
+        # Escape belongs to the box while it is up, not to the window's Exit.
+        w.key("Escape")
+        wait_for("the About box to close", lambda: not w.dialogs(), timeout=10)
+        time.sleep(0.5)
+        self.assertTrue(w.running(), "Escape on the About box ended the program")
         self.assert_ready(w)
 
         w.key("Return")
@@ -185,6 +194,12 @@ class WholeSession(DesktopCase):
         tree = w.tree()
         self.assertEqual(w.scroll_bar(tree).value[::2], [5.0, 5.0])
         self.assertEqual(w.count_box(tree).text, number_text(5))
+        # Neither the mouse nor the keys put text into the count box.
+        w.click_control("txtHowMany")
+        w.key("9", "BackSpace", "Delete", "8")
+        tree = w.tree()
+        self.assertEqual(w.count_box(tree).text, number_text(5))
+        self.assertEqual(w.scroll_bar(tree).value[0], 5.0)
 
 
 if __name__ == "__main__":
