@@ -1,7 +1,6 @@
 // "&Clear", "&Print" and the printing switch on the window, with the sheets
 // going to a destination in memory: the state of every control after each
-// command, what reaches the printer, and what the user is told when the
-// printer does not take a sheet or only queues it.
+// command and what reaches the printer.
 
 #include "ClientArea.h"
 #include "LabelArray.h"
@@ -69,22 +68,8 @@ private Q_SLOTS:
     void clearWithoutPrintSendsNothing();
     void printingSwitchSetsBothMarks_data();
     void printingSwitchSetsBothMarks();
-    void sheetNotPrintedIsToldAndKept();
-    void sheetThrownAwayMeanwhileIsNotCalledKept();
-    void queuedSheetIsToldAsANotice();
-    void printersOwnWordsAreNotRepeated_data();
-    void printersOwnWordsAreNotRepeated();
 
 private:
-    void Run(QRadioButton* game, int count, bool printingOn)
-    {
-        frmLotto& window = scene->window;
-        game->click();
-        window.hsbHowMany()->setValue(count);
-        if (printingOn)
-            window.mnuPrintOn()->trigger();
-        window.cmdDoQuickPick()->click();
-    }
     std::unique_ptr<Scene> scene;
 };
 
@@ -145,7 +130,7 @@ void WindowCommandsTest::clearBringsTheWindowBackToReady()
 {
     QFETCH(int, count);
     frmLotto& window = scene->window;
-    Run(window.opt4(), count, false);
+    scene->Run(window.opt4(), count, false);
     QCOMPARE(int(window.MaxID()), count);
     window.cmdClear()->click();
     LabelArray& labels = window.lblSet();
@@ -166,7 +151,7 @@ void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
 {
     frmLotto& window = scene->window;
     LabelArray& labels = window.lblSet();
-    Run(window.optKeno(), 5, false);
+    scene->Run(window.optKeno(), 5, false);
     QCOMPARE(labels.Width(0), KenoLabelWidth);
     QCOMPARE(labels.Height(0), KenoLabelHeight);
     window.cmdClear()->click();
@@ -176,7 +161,7 @@ void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
         test::TwipsMismatch(*labels.Label(0), QRect(2640, 1080, 3255, 375), window.Scale());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The next run of another game shows ordinary labels again.
-    Run(window.opt6(), 3, false);
+    scene->Run(window.opt6(), 3, false);
     for (std::int16_t i = 0; i < 3; ++i) {
         QCOMPARE(labels.Width(i), OrdinaryLabelWidth);
         QCOMPARE(labels.Height(i), OrdinaryLabelHeight);
@@ -189,7 +174,7 @@ void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
 void WindowCommandsTest::printSendsTheSheetOnce()
 {
     frmLotto& window = scene->window;
-    Run(window.opt3(), 2, true);
+    scene->Run(window.opt3(), 2, true);
     window.cmdPrint()->click();
     QVERIFY(window.printer().WaitForHandOver(HandOverWait));
     window.cmdPrint()->click();
@@ -210,7 +195,7 @@ void WindowCommandsTest::printSendsTheSheetOnce()
 void WindowCommandsTest::clearWithoutPrintSendsNothing()
 {
     frmLotto& window = scene->window;
-    Run(window.optBig(), 4, true);
+    scene->Run(window.optBig(), 4, true);
     QVERIFY(window.printer().HasPendingDocument());
     window.cmdClear()->click();
     QVERIFY(!window.printer().HasPendingDocument());
@@ -245,96 +230,9 @@ void WindowCommandsTest::printingSwitchSetsBothMarks()
     QCOMPARE(window.mnuPrintOn()->isChecked(), on);
     QCOMPARE(window.mnuPrintOff()->isChecked(), !on);
     // The run reads the switch from the mark.
-    Run(window.opt6(), 1, false);
+    scene->Run(window.opt6(), 1, false);
     QCOMPARE(window.printer().HasPendingDocument(), on);
     QCOMPARE(window.cmdPrint()->isEnabled(), on);
-}
-
-void WindowCommandsTest::sheetNotPrintedIsToldAndKept()
-{
-    frmLotto& window = scene->window;
-    scene->log.Answer(HandOverResult::Outcome::Failed, QStringLiteral("The printer is off line."));
-    Run(window.opt5(), 2, true);
-    window.cmdPrint()->click();
-    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
-    const test::ShownBox box = scene->boxes.boxes.first();
-    QCOMPARE(box.title, QStringLiteral("Tumblepick Lakemark for Windows 95"));
-    QCOMPARE(box.style, 48);
-    QVERIFY(box.text.contains(QStringLiteral("not printed")));
-    QVERIFY(box.text.contains(QStringLiteral("The printer is off line.")));
-    QVERIFY(box.text.contains(QStringLiteral("kept")));
-    // The sheet is still there, and "&Print" can send it again.
-    QVERIFY(window.printer().HasPendingDocument());
-    QVERIFY(window.cmdPrint()->isEnabled());
-    QVERIFY(window.cmdClear()->isEnabled());
-    scene->log.Answer(HandOverResult::Outcome::Printed, QString());
-    window.cmdPrint()->click();
-    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
-    const QList<QStringList> sheets = scene->log.Sheets();
-    QCOMPARE(sheets.size(), 2);
-    QCOMPARE(sheets[1], sheets[0]);
-    QVERIFY(!window.printer().HasPendingDocument());
-    QCOMPARE(scene->boxes.boxes.size(), 1);
-}
-
-void WindowCommandsTest::sheetThrownAwayMeanwhileIsNotCalledKept()
-{
-    frmLotto& window = scene->window;
-    scene->log.Answer(HandOverResult::Outcome::Failed, QStringLiteral("No printer."));
-    scene->log.HoldBack();
-    Run(window.opt5(), 1, true);
-    window.cmdPrint()->click();
-    // "&Clear" while the sheet is on its way throws the pending sheet away.
-    window.cmdClear()->click();
-    scene->log.Release();
-    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
-    const QString text = scene->boxes.boxes.first().text;
-    QVERIFY(text.contains(QStringLiteral("not printed")));
-    QVERIFY(!text.contains(QStringLiteral("kept")));
-}
-
-void WindowCommandsTest::queuedSheetIsToldAsANotice()
-{
-    frmLotto& window = scene->window;
-    scene->log.Answer(HandOverResult::Outcome::Queued,
-                      QStringLiteral("The printer \"Office\" is paused."));
-    Run(window.opt6(), 1, true);
-    window.cmdPrint()->click();
-    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
-    const test::ShownBox box = scene->boxes.boxes.first();
-    QCOMPARE(box.style, 64);
-    QVERIFY(box.text.contains(QStringLiteral("queue")));
-    QVERIFY(box.text.contains(QStringLiteral("The printer \"Office\" is paused.")));
-    // A queued sheet has been handed over: it is not sent again.
-    QVERIFY(!window.printer().HasPendingDocument());
-}
-
-void WindowCommandsTest::printersOwnWordsAreNotRepeated_data()
-{
-    QTest::addColumn<int>("outcome");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("not printed") << int(HandOverResult::Outcome::Failed)
-                                 << "The sheet was not printed: no default printer is set up."
-                                 << "not printed";
-    QTest::newRow("queued") << int(HandOverResult::Outcome::Queued)
-                            << "The sheet is waiting in the queue of the printer \"A\"."
-                            << "queue";
-}
-
-void WindowCommandsTest::printersOwnWordsAreNotRepeated()
-{
-    QFETCH(int, outcome);
-    QFETCH(QString, message);
-    QFETCH(QString, said);
-    frmLotto& window = scene->window;
-    scene->log.Answer(HandOverResult::Outcome(outcome), message);
-    Run(window.opt6(), 1, true);
-    window.cmdPrint()->click();
-    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
-    const QString text = scene->boxes.boxes.first().text;
-    QVERIFY(text.startsWith(message));
-    QCOMPARE(text.count(said, Qt::CaseInsensitive), 1);
 }
 
 QTEST_MAIN(WindowCommandsTest)

@@ -1,33 +1,24 @@
-// The window as it is built, before any event: every control's start state,
-// place and size in twips, captions, colours and font; the menus; the client
-// area and the picture on it; and whether the widest caption of each game
-// fits its result label in the window's font.
+// The window as it is built, before any event: its settings, the client
+// area below the menu bar, every control's start state, place and size in
+// twips and caption, what a screen reader is told of each, and the menus.
 
 #include "ClientArea.h"
 #include "LabelArray.h"
-#include "NumberText.h"
-#include "ResultLabels.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
-#include "WindowFont.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <algorithm>
 
 using namespace tumblepick;
 using tumblepick::test::Scene;
-
-Q_DECLARE_METATYPE(tumblepick::GameKind)
 
 namespace {
 
@@ -54,43 +45,6 @@ QString WithoutAccessKey(QString caption)
     return caption.remove(QLatin1Char('&'));
 }
 
-// The width a left-aligned label leaves its text: inside the frame, less the
-// margin and the indent before the text.
-double TextRoom(const QLabel& label)
-{
-    return label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
-}
-
-// The k numbers of a game whose texts are widest in the font, different ones
-// where the game draws different numbers.
-Set WidestNumbers(GameKind game, const QFontMetricsF& metrics, int k, int top)
-{
-    std::vector<std::int16_t> numbers;
-    const bool digits = RuleOf(game).digits;
-    for (int n = digits ? 0 : 1; n <= (digits ? 9 : top); ++n)
-        numbers.push_back(static_cast<std::int16_t>(n));
-    std::stable_sort(numbers.begin(), numbers.end(), [&](std::int16_t a, std::int16_t b) {
-        return metrics.horizontalAdvance(NumberText(a)) > metrics.horizontalAdvance(NumberText(b));
-    });
-    Set widest;
-    for (int i = 0; i < k; ++i)
-        widest.push_back(digits ? numbers.front() : numbers[static_cast<std::size_t>(i)]);
-    return widest;
-}
-
-// The widest set the game can draw; for Keno the widest eleven numbers stand
-// in the row named by widestRowFirst and the next eleven in the other one.
-Set WidestSet(GameKind game, const QFontMetricsF& metrics, bool widestRowFirst = true)
-{
-    const GameRule rule = RuleOf(game);
-    Set set = WidestNumbers(game, metrics, rule.count, rule.top);
-    if (rule.extraTop > 0)
-        set.push_back(WidestNumbers(game, metrics, 1, rule.extraTop).front());
-    if (game == GameKind::Keno && !widestRowFirst)
-        std::rotate(set.begin(), set.begin() + 11, set.end());
-    return set;
-}
-
 } // namespace
 
 class WindowLayoutTest : public QObject
@@ -108,16 +62,10 @@ private Q_SLOTS:
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void countStartsAtOneOfTwenty();
-    void coloursAndBorders();
-    void disabledHeadingsAreDrawnRedOnWhite();
     void everyControlSaysItsCaption();
     void menusStartAsBuilt_data();
     void menusStartAsBuilt();
     void menuTree();
-    void windowFontIsANarrowBoldFace();
-    void widestCaptionFitsItsLabel_data();
-    void widestCaptionFitsItsLabel();
-    void pictureIsDrawnOnceAtItsOwnSize();
 
 private:
     std::unique_ptr<Scene> scene;
@@ -273,61 +221,6 @@ void WindowLayoutTest::countStartsAtOneOfTwenty()
     QCOMPARE(box.toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("1"));
 }
 
-void WindowLayoutTest::coloursAndBorders()
-{
-    frmLotto& window = scene->window;
-    const QColor white(255, 255, 255), red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
-    for (const QLabel* heading : {window.lblWhatType(), window.lblHowMany()}) {
-        const QPalette& palette = heading->palette();
-        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Window), white);
-        QCOMPARE(palette.color(QPalette::Disabled, QPalette::WindowText), red);
-        QVERIFY(heading->autoFillBackground());
-        QCOMPARE(heading->frameShape(), QFrame::Box);
-        QCOMPARE(heading->lineWidth(), 1);
-        QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    }
-    for (const QRadioButton* option : {window.optBig(), window.opt6(), window.opt5(),
-                                       window.optKeno(), window.opt4(), window.opt3()}) {
-        QCOMPARE(option->palette().color(QPalette::Active, option->backgroundRole()), blue);
-        QCOMPARE(option->palette().color(QPalette::Active, option->foregroundRole()), white);
-        QVERIFY(option->autoFillBackground());
-    }
-    const QLabel& result = *window.lblSet().Label(0);
-    QCOMPARE(result.palette().color(QPalette::Disabled, QPalette::Window), white);
-    QCOMPARE(result.palette().color(QPalette::Disabled, QPalette::WindowText), black);
-    QCOMPARE(result.frameShape(), QFrame::Box);
-    QCOMPARE(result.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    const TextBox& box = *window.txtHowMany();
-    QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Base), white);
-    QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Text), black);
-}
-
-void WindowLayoutTest::disabledHeadingsAreDrawnRedOnWhite()
-{
-    QVERIFY(scene->ShowActive());
-    for (QLabel* heading : {scene->window.lblWhatType(), scene->window.lblHowMany()}) {
-        const QImage image = heading->grab().toImage();
-        int redInk = 0;
-        int other = 0;
-        const QRect inside = heading->contentsRect();
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                const QColor colour = image.pixelColor(x, y);
-                if (colour == QColor(255, 255, 255))
-                    continue;
-                // Anti-aliased red ink is red blended with white: full red,
-                // equal green and blue.
-                if (colour.red() == 255 && colour.green() == colour.blue())
-                    ++redInk;
-                else
-                    ++other;
-            }
-        }
-        QVERIFY2(redInk > 100, qPrintable(heading->objectName()));
-        QCOMPARE(other, 0);
-    }
-}
-
 void WindowLayoutTest::everyControlSaysItsCaption()
 {
     frmLotto& window = scene->window;
@@ -410,99 +303,6 @@ void WindowLayoutTest::menuTree()
     QVERIFY(window.mnuPrintOff()->isCheckable());
     QVERIFY(window.mnuPrintOn()->isCheckable());
     QVERIFY(!window.menuBar()->isNativeMenuBar());
-}
-
-void WindowLayoutTest::windowFontIsANarrowBoldFace()
-{
-    const QFont font = scene->window.Client()->font();
-    QCOMPARE(font.pointSizeF(), 9.75);
-    QCOMPARE(font.weight(), QFont::Bold);
-    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
-    const QFontInfo used(font);
-    // "System" where it is installed, otherwise the face it is mapped to;
-    // never the desktop's wide default.
-    QVERIFY2(WindowFontFamilies().contains(used.family()), qPrintable(used.family()));
-    QVERIFY(used.bold());
-    for (const QWidget* control :
-         scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        QCOMPARE(control->font(), font);
-    qInfo("window font: %s %s, %d px", qPrintable(used.family()), qPrintable(used.styleName()),
-          used.pixelSize());
-}
-
-void WindowLayoutTest::widestCaptionFitsItsLabel_data()
-{
-    QTest::addColumn<GameKind>("game");
-    QTest::addColumn<bool>("widestRowFirst");
-    QTest::newRow("The Big Game") << GameKind::BigGame << true;
-    QTest::newRow("Lotto") << GameKind::Lotto << true;
-    QTest::newRow("Cash 5") << GameKind::Cash5 << true;
-    QTest::newRow("Keno, widest first row") << GameKind::Keno << true;
-    QTest::newRow("Keno, widest second row") << GameKind::Keno << false;
-    QTest::newRow("Pick 4") << GameKind::Pick4 << true;
-    QTest::newRow("Pick 3") << GameKind::Pick3 << true;
-}
-
-void WindowLayoutTest::widestCaptionFitsItsLabel()
-{
-    QFETCH(GameKind, game);
-    QFETCH(bool, widestRowFirst);
-    frmLotto& window = scene->window;
-    QVERIFY(scene->ShowActive());
-    LabelArray& labels = window.lblSet();
-    if (game == GameKind::Keno) {
-        labels.SetWidth(0, KenoLabelWidth);
-        labels.SetHeight(0, KenoLabelHeight);
-    }
-    const QLabel& label = *labels.Label(0);
-    const QFontMetricsF metrics(label.font());
-    const QString caption = SetCaption(game, WidestSet(game, metrics, widestRowFirst));
-    labels.SetText(0, caption);
-    const QStringList rows = label.text().split(QLatin1Char('\n'));
-    QCOMPARE(rows.size(), game == GameKind::Keno ? 2 : 1);
-    const double room = TextRoom(label);
-    for (const QString& row : rows) {
-        const double width = metrics.horizontalAdvance(row);
-        qInfo("%s: %.1f px of %.1f", qPrintable(row), width, room);
-        QVERIFY2(width <= room, qPrintable(row));
-    }
-    QVERIFY(rows.size() * metrics.lineSpacing() <= label.contentsRect().height());
-}
-
-void WindowLayoutTest::pictureIsDrawnOnceAtItsOwnSize()
-{
-    QVERIFY(scene->ShowActive());
-    ClientArea& client = *scene->window.Client();
-    const QImage picture =
-        QImage(QStringLiteral(":/flag.bmp")).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(picture.size(), QSize(632, 474));
-    QImage drawn(client.size(), QImage::Format_RGB32);
-    drawn.fill(Qt::magenta);
-    // The client area alone, without the controls standing on it.
-    client.render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    int mismatches = 0;
-    int grey = 0;
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QRgb pixel = drawn.pixel(x, y);
-            if (x < picture.width() && y < picture.height()) {
-                if (pixel != picture.pixel(x, y))
-                    ++mismatches;
-            } else if (pixel == qRgb(192, 192, 192)) {
-                ++grey;
-            } else {
-                ++mismatches;
-            }
-        }
-    }
-    QCOMPARE(mismatches, 0);
-    // At 15 twips per pixel the picture covers the whole client area; on a
-    // finer screen the grey shows to its right and below it.
-    const int beyond = drawn.width() * drawn.height() -
-                       std::min(drawn.width(), 632) * std::min(drawn.height(), 474);
-    QCOMPARE(grey, beyond);
-    if (qFuzzyCompare(scene->window.Scale().PerPixelX(), 15.0))
-        QCOMPARE(grey, 0);
 }
 
 QTEST_MAIN(WindowLayoutTest)

@@ -2,7 +2,12 @@
 
 #include "WindowTestSupport.h"
 
+#include "ScrollBar.h"
+
+#include <QAction>
 #include <QMutexLocker>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
@@ -76,6 +81,15 @@ bool Scene::ShowActive()
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+void Scene::Run(QRadioButton* game, int count, bool printingOn)
+{
+    game->click();
+    window.hsbHowMany()->setValue(count);
+    if (printingOn)
+        window.mnuPrintOn()->trigger();
+    window.cmdDoQuickPick()->click();
 }
 
 QRect TwipsOf(const QWidget& widget, const TwipScale& scale)

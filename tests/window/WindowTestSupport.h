@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <memory>
 
+class QRadioButton;
 class QWidget;
 
 namespace tumblepick::test {
@@ -106,6 +107,9 @@ struct Scene
     Scene() : window(log.Destination()) {}
     // Shows the window and waits until it is active, so keys reach it.
     bool ShowActive();
+    // Selects the game, sets the count and the printing switch, and presses
+    // "Do &Quick Picks".
+    void Run(QRadioButton* game, int count, bool printingOn);
 
     SheetLog log;
     BoxRecorder boxes;

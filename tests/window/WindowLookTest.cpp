@@ -1,0 +1,235 @@
+// How the window looks as it is built: the controls' colours and borders,
+// disabled headings still drawn red on white, the window's font, whether the
+// widest caption of each game fits its result label in that font, and the
+// picture drawn once at its own size on the client area.
+
+#include "ClientArea.h"
+#include "LabelArray.h"
+#include "NumberText.h"
+#include "ResultLabels.h"
+#include "TextBox.h"
+#include "WindowFont.h"
+#include "WindowTestSupport.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+
+using namespace tumblepick;
+using tumblepick::test::Scene;
+
+Q_DECLARE_METATYPE(tumblepick::GameKind)
+
+namespace {
+
+// The width a left-aligned label leaves its text: inside the frame, less the
+// margin and the indent before the text.
+double TextRoom(const QLabel& label)
+{
+    return label.contentsRect().width() - 2 * label.margin() - std::max(0, label.indent());
+}
+
+// The k numbers of a game whose texts are widest in the font, different ones
+// where the game draws different numbers.
+Set WidestNumbers(GameKind game, const QFontMetricsF& metrics, int k, int top)
+{
+    std::vector<std::int16_t> numbers;
+    const bool digits = RuleOf(game).digits;
+    for (int n = digits ? 0 : 1; n <= (digits ? 9 : top); ++n)
+        numbers.push_back(static_cast<std::int16_t>(n));
+    std::stable_sort(numbers.begin(), numbers.end(), [&](std::int16_t a, std::int16_t b) {
+        return metrics.horizontalAdvance(NumberText(a)) > metrics.horizontalAdvance(NumberText(b));
+    });
+    Set widest;
+    for (int i = 0; i < k; ++i)
+        widest.push_back(digits ? numbers.front() : numbers[static_cast<std::size_t>(i)]);
+    return widest;
+}
+
+// The widest set the game can draw; for Keno the widest eleven numbers stand
+// in the row named by widestRowFirst and the next eleven in the other one.
+Set WidestSet(GameKind game, const QFontMetricsF& metrics, bool widestRowFirst = true)
+{
+    const GameRule rule = RuleOf(game);
+    Set set = WidestNumbers(game, metrics, rule.count, rule.top);
+    if (rule.extraTop > 0)
+        set.push_back(WidestNumbers(game, metrics, 1, rule.extraTop).front());
+    if (game == GameKind::Keno && !widestRowFirst)
+        std::rotate(set.begin(), set.begin() + 11, set.end());
+    return set;
+}
+
+} // namespace
+
+class WindowLookTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { scene = std::make_unique<Scene>(); }
+    void cleanup() { scene.reset(); }
+
+    void coloursAndBorders();
+    void disabledHeadingsAreDrawnRedOnWhite();
+    void windowFontIsANarrowBoldFace();
+    void widestCaptionFitsItsLabel_data();
+    void widestCaptionFitsItsLabel();
+    void pictureIsDrawnOnceAtItsOwnSize();
+
+private:
+    std::unique_ptr<Scene> scene;
+};
+
+void WindowLookTest::coloursAndBorders()
+{
+    frmLotto& window = scene->window;
+    const QColor white(255, 255, 255), red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
+    for (const QLabel* heading : {window.lblWhatType(), window.lblHowMany()}) {
+        const QPalette& palette = heading->palette();
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Window), white);
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::WindowText), red);
+        QVERIFY(heading->autoFillBackground());
+        QCOMPARE(heading->frameShape(), QFrame::Box);
+        QCOMPARE(heading->lineWidth(), 1);
+        QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+    for (const QRadioButton* option : {window.optBig(), window.opt6(), window.opt5(),
+                                       window.optKeno(), window.opt4(), window.opt3()}) {
+        QCOMPARE(option->palette().color(QPalette::Active, option->backgroundRole()), blue);
+        QCOMPARE(option->palette().color(QPalette::Active, option->foregroundRole()), white);
+        QVERIFY(option->autoFillBackground());
+    }
+    const QLabel& result = *window.lblSet().Label(0);
+    QCOMPARE(result.palette().color(QPalette::Disabled, QPalette::Window), white);
+    QCOMPARE(result.palette().color(QPalette::Disabled, QPalette::WindowText), black);
+    QCOMPARE(result.frameShape(), QFrame::Box);
+    QCOMPARE(result.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    const TextBox& box = *window.txtHowMany();
+    QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Base), white);
+    QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Text), black);
+}
+
+void WindowLookTest::disabledHeadingsAreDrawnRedOnWhite()
+{
+    QVERIFY(scene->ShowActive());
+    for (QLabel* heading : {scene->window.lblWhatType(), scene->window.lblHowMany()}) {
+        const QImage image = heading->grab().toImage();
+        int redInk = 0;
+        int other = 0;
+        const QRect inside = heading->contentsRect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour == QColor(255, 255, 255))
+                    continue;
+                // Anti-aliased red ink is red blended with white: full red,
+                // equal green and blue.
+                if (colour.red() == 255 && colour.green() == colour.blue())
+                    ++redInk;
+                else
+                    ++other;
+            }
+        }
+        QVERIFY2(redInk > 100, qPrintable(heading->objectName()));
+        QCOMPARE(other, 0);
+    }
+}
+
+void WindowLookTest::windowFontIsANarrowBoldFace()
+{
+    const QFont font = scene->window.Client()->font();
+    QCOMPARE(font.pointSizeF(), 9.75);
+    QCOMPARE(font.weight(), QFont::Bold);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    const QFontInfo used(font);
+    // "System" where it is installed, otherwise the face it is mapped to;
+    // never the desktop's wide default.
+    QVERIFY2(WindowFontFamilies().contains(used.family()), qPrintable(used.family()));
+    QVERIFY(used.bold());
+    for (const QWidget* control :
+         scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        QCOMPARE(control->font(), font);
+    qInfo("window font: %s %s, %d px", qPrintable(used.family()), qPrintable(used.styleName()),
+          used.pixelSize());
+}
+
+void WindowLookTest::widestCaptionFitsItsLabel_data()
+{
+    QTest::addColumn<GameKind>("game");
+    QTest::addColumn<bool>("widestRowFirst");
+    QTest::newRow("The Big Game") << GameKind::BigGame << true;
+    QTest::newRow("Lotto") << GameKind::Lotto << true;
+    QTest::newRow("Cash 5") << GameKind::Cash5 << true;
+    QTest::newRow("Keno, widest first row") << GameKind::Keno << true;
+    QTest::newRow("Keno, widest second row") << GameKind::Keno << false;
+    QTest::newRow("Pick 4") << GameKind::Pick4 << true;
+    QTest::newRow("Pick 3") << GameKind::Pick3 << true;
+}
+
+void WindowLookTest::widestCaptionFitsItsLabel()
+{
+    QFETCH(GameKind, game);
+    QFETCH(bool, widestRowFirst);
+    frmLotto& window = scene->window;
+    QVERIFY(scene->ShowActive());
+    LabelArray& labels = window.lblSet();
+    if (game == GameKind::Keno) {
+        labels.SetWidth(0, KenoLabelWidth);
+        labels.SetHeight(0, KenoLabelHeight);
+    }
+    const QLabel& label = *labels.Label(0);
+    const QFontMetricsF metrics(label.font());
+    const QString caption = SetCaption(game, WidestSet(game, metrics, widestRowFirst));
+    labels.SetText(0, caption);
+    const QStringList rows = label.text().split(QLatin1Char('\n'));
+    QCOMPARE(rows.size(), game == GameKind::Keno ? 2 : 1);
+    const double room = TextRoom(label);
+    for (const QString& row : rows) {
+        const double width = metrics.horizontalAdvance(row);
+        qInfo("%s: %.1f px of %.1f", qPrintable(row), width, room);
+        QVERIFY2(width <= room, qPrintable(row));
+    }
+    QVERIFY(rows.size() * metrics.lineSpacing() <= label.contentsRect().height());
+}
+
+void WindowLookTest::pictureIsDrawnOnceAtItsOwnSize()
+{
+    QVERIFY(scene->ShowActive());
+    ClientArea& client = *scene->window.Client();
+    const QImage picture =
+        QImage(QStringLiteral(":/flag.bmp")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), QSize(632, 474));
+    QImage drawn(client.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::magenta);
+    // The client area alone, without the controls standing on it.
+    client.render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    int mismatches = 0;
+    int grey = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            if (x < picture.width() && y < picture.height()) {
+                if (pixel != picture.pixel(x, y))
+                    ++mismatches;
+            } else if (pixel == qRgb(192, 192, 192)) {
+                ++grey;
+            } else {
+                ++mismatches;
+            }
+        }
+    }
+    QCOMPARE(mismatches, 0);
+    // At 15 twips per pixel the picture covers the whole client area; on a
+    // finer screen the grey shows to its right and below it.
+    const int beyond = drawn.width() * drawn.height() -
+                       std::min(drawn.width(), 632) * std::min(drawn.height(), 474);
+    QCOMPARE(grey, beyond);
+    if (qFuzzyCompare(scene->window.Scale().PerPixelX(), 15.0))
+        QCOMPARE(grey, 0);
+}
+
+QTEST_MAIN(WindowLookTest)
+#include "WindowLookTest.moc"

@@ -1,0 +1,164 @@
+// The count's scroll bar on its own: its value stays within its range, a
+// lowered maximum pulls the value down and reports the change, clicks move
+// it by one, and a thumb drag reports every step once.
+
+#include "ScrollBar.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+using namespace tumblepick;
+
+namespace {
+
+// Presses the scroll bar's thumb, drags it through the given x positions one
+// mouse move at a time, and lets it go at the last one.
+class ThumbDrag
+{
+public:
+    explicit ThumbDrag(ScrollBar& bar) : m_bar(bar)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.singleStep = bar.singleStep();
+        option.pageStep = bar.pageStep();
+        m_thumb = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                              QStyle::SC_ScrollBarSlider, &bar);
+        m_groove = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                               QStyle::SC_ScrollBarGroove, &bar);
+    }
+    QPoint Thumb() const { return m_thumb.center(); }
+    QRect Groove() const { return m_groove; }
+    void Press() { Send(QEvent::MouseButtonPress, Thumb(), Qt::LeftButton); }
+    void MoveTo(int x) { Send(QEvent::MouseMove, QPoint(x, Thumb().y()), Qt::LeftButton); }
+    void ReleaseAt(int x) { Send(QEvent::MouseButtonRelease, QPoint(x, Thumb().y()), {}); }
+
+private:
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, m_bar.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&m_bar, &event);
+    }
+
+    ScrollBar& m_bar;
+    QRect m_thumb;
+    QRect m_groove;
+};
+
+} // namespace
+
+class WindowScrollBarTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loweredMaximumPullsTheValueDownAndReportsIt_data();
+    void loweredMaximumPullsTheValueDownAndReportsIt();
+    void valueStaysWithinTheRange();
+    void arrowAndTroughClicksMoveByOne();
+    void thumbDragReportsEveryStepOnce();
+};
+
+void WindowScrollBarTest::loweredMaximumPullsTheValueDownAndReportsIt_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("valueAfter");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("12 to a maximum of 5") << 12 << 5 << 5 << 1;
+    QTest::newRow("20 to a maximum of 5") << 20 << 5 << 5 << 1;
+    QTest::newRow("3 under a maximum of 5") << 3 << 5 << 3 << 0;
+    QTest::newRow("5 under a maximum of 5") << 5 << 5 << 5 << 0;
+    QTest::newRow("5 under a maximum of 20") << 5 << 20 << 5 << 0;
+}
+
+void WindowScrollBarTest::loweredMaximumPullsTheValueDownAndReportsIt()
+{
+    QFETCH(int, value);
+    QFETCH(int, maximum);
+    QFETCH(int, valueAfter);
+    QFETCH(int, changes);
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(value);
+    QSignalSpy change(&bar, &ScrollBar::Change);
+    QSignalSpy scroll(&bar, &ScrollBar::Scroll);
+    bar.SetMaximum(static_cast<std::int16_t>(maximum));
+    QCOMPARE(bar.Maximum(), maximum);
+    QCOMPARE(int(bar.Value()), valueAfter);
+    QCOMPARE(change.size(), changes);
+    QCOMPARE(scroll.size(), 0);
+}
+
+void WindowScrollBarTest::valueStaysWithinTheRange()
+{
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(25);
+    QCOMPARE(int(bar.Value()), 20);
+    bar.setValue(-3);
+    QCOMPARE(int(bar.Value()), 1);
+    bar.triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(int(bar.Value()), 1);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(int(bar.Value()), 1);
+}
+
+void WindowScrollBarTest::arrowAndTroughClicksMoveByOne()
+{
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(1);
+    bar.resize(185, 17);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy change(&bar, &ScrollBar::Change);
+    // The right arrow, then the trough to the right of the thumb.
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
+    QCOMPARE(int(bar.Value()), 2);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 30, bar.height() / 2));
+    QCOMPARE(int(bar.Value()), 3);
+    QCOMPARE(change.size(), 2);
+}
+
+void WindowScrollBarTest::thumbDragReportsEveryStepOnce()
+{
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(1);
+    bar.resize(185, 17);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy change(&bar, &ScrollBar::Change);
+    QList<int> scrolled;
+    connect(&bar, &ScrollBar::Scroll, &bar, [&] { scrolled << bar.Value(); });
+
+    ThumbDrag drag(bar);
+    drag.Press();
+    QVERIFY(bar.isSliderDown());
+    QList<int> seen;
+    for (int x = drag.Thumb().x() + 6; x < drag.Groove().right(); x += 6) {
+        drag.MoveTo(x);
+        if (seen.isEmpty() || seen.last() != bar.Value())
+            seen << bar.Value();
+    }
+    // Every value the thumb passed was reported as a scroll, once each, and
+    // none as a change while the thumb was held.
+    QVERIFY(seen.size() > 3);
+    QCOMPARE(scrolled, seen);
+    QCOMPARE(change.size(), 0);
+    drag.ReleaseAt(drag.Groove().right());
+    QCOMPARE(change.size(), 1);
+    QCOMPARE(int(bar.Value()), 20);
+}
+
+QTEST_MAIN(WindowScrollBarTest)
+#include "WindowScrollBarTest.moc"
