@@ -7,11 +7,14 @@
 #include "Twips.h"
 #include "WindowTestSupport.h"
 
-#include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace tumblepick;
 
@@ -28,6 +31,8 @@ private Q_SLOTS:
     void centringTakesExactHalves_data();
     void centringTakesExactHalves();
     void messageBoxSeamTakesTheBoxsPlace();
+    void realBoxShowsTheBreaksAndOneOkButton_data();
+    void realBoxShowsTheBreaksAndOneOkButton();
 };
 
 void WindowLayerTest::twipsPerPixelComeFromTheScreen()
@@ -151,6 +156,49 @@ void WindowLayerTest::messageBoxSeamTakesTheBoxsPlace()
         QCOMPARE(recorder.boxes.size(), 2);
     }
     QVERIFY(!SetMessageBoxFunction(MessageBoxFunction()));
+}
+
+void WindowLayerTest::realBoxShowsTheBreaksAndOneOkButton_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("information") << 64 << int(QMessageBox::Information);
+    QTest::newRow("warning") << 48 << int(QMessageBox::Warning);
+    QTest::newRow("plain") << 0 << int(QMessageBox::NoIcon);
+}
+
+void WindowLayerTest::realBoxShowsTheBreaksAndOneOkButton()
+{
+    QFETCH(int, style);
+    QFETCH(int, icon);
+    QString text;
+    QString title;
+    int shownIcon = -1;
+    QList<QAbstractButton*> buttons;
+    bool modal = false;
+    // The box is modal: it is read and dismissed from the event loop it runs.
+    QTimer dismiss;
+    connect(&dismiss, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        dismiss.stop();
+        text = box->text();
+        title = box->windowTitle();
+        shownIcon = int(box->icon());
+        buttons = box->buttons();
+        modal = box->isModal();
+        box->button(QMessageBox::Ok)->click();
+    });
+    dismiss.start(10);
+    const QString paragraphs = QStringLiteral("One") + QChar(10) + QChar(13) + QChar(10) +
+                               QChar(13) + QStringLiteral("Two.");
+    QCOMPARE(MsgBox(paragraphs, QStringLiteral("About"), style), MsgBoxOk);
+    QCOMPARE(text, QStringLiteral("One\n\nTwo."));
+    QCOMPARE(title, QStringLiteral("About"));
+    QCOMPARE(shownIcon, icon);
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(modal);
 }
 
 QTEST_MAIN(WindowLayerTest)
