@@ -3,7 +3,6 @@ its border that does not resize, its place in the middle of the screen, the
 size of its client area and the state its controls start in."""
 
 import re
-import time
 
 from x11case import GAMES, TITLE, DesktopCase, main
 
@@ -66,13 +65,16 @@ class FirstSeenChecks:
 
     def test_tab_moves_between_the_two_enabled_buttons(self):
         w = self.window
-        seen = []
+        def focused(tree):
+            return [n.name for n in w.main_frame(tree).walk() if "focused" in n.states]
+
+        seen = [focused(w.tree())]
         for _ in range(4):
             w.key("Tab")
-            time.sleep(0.2)
-            focused = [n for n in w.main_frame().walk() if "focused" in n.states]
-            seen.append(focused[0].name if len(focused) == 1 else [n.name for n in focused])
-        self.assertIn(seen, (["Exit", "Do Quick Picks"] * 2, ["Do Quick Picks", "Exit"] * 2))
+            tree = w.until("the focus to move on Tab", lambda t: focused(t) != seen[-1])
+            seen.append(focused(tree))
+        self.assertIn(seen[1:], ([["Exit"], ["Do Quick Picks"]] * 2,
+                                 [["Do Quick Picks"], ["Exit"]] * 2))
 
 
 class FirstSeenOn1280x1024(FirstSeenChecks, DesktopCase):

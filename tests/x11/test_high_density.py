@@ -82,7 +82,9 @@ class HighDensity(DesktopCase):
         for i, label in enumerate(labels):
             text_box("Lotto label %d" % (i + 1), w.device(label.extents), 2 * scale)
         w.key("alt+c")
+        w.until("the sets to go", lambda t: not w.result_labels(t))
         w.key("alt+k")
+        w.until("Keno selected", lambda t: w.option("Keno", t).checked)
         w.key("Return")
         labels = w.wait_results(5)
         shot = w.screenshot()

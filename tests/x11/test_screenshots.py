@@ -26,8 +26,8 @@ class Screenshots(DesktopCase):
         w = self.start_program()
         self.keep(w, "start", docs_name="start")
 
-        w.arrow_clicks(19)
-        self.assertEqual(w.count_box().text, number_text(20))
+        tree = w.arrow_clicks(19)
+        self.assertEqual(w.count_box(tree).text, number_text(20))
         w.key("Return")
         labels = w.wait_results(20)
         client = w.client_rect()
@@ -39,9 +39,9 @@ class Screenshots(DesktopCase):
         self.keep(w, "lotto-20", docs_name="run")
 
         w.key("alt+c")
-        wait_for("the sets to go", lambda: not w.result_labels())
+        w.until("the sets to go", lambda t: not w.result_labels(t))
         w.key("alt+k")
-        tree = w.tree()
+        tree = w.until("Keno selected", lambda t: w.option("Keno", t).checked)
         self.assertEqual(w.scroll_bar(tree).value[::2], [5.0, 5.0])
         self.assertEqual(w.count_box(tree).text, number_text(5))
         w.key("Return")

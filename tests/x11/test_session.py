@@ -50,7 +50,7 @@ class WholeSession(DesktopCase):
     def test_keno_run_of_three(self):
         w = self.start_program()
         w.key("alt+k")
-        tree = w.tree()
+        tree = w.until("Keno selected", lambda t: w.option("Keno", t).checked)
         self.assertEqual([g for g in GAMES if w.option(g, tree).checked], ["Keno"])
         self.assertEqual(w.scroll_bar(tree).value[2], 5.0, "Keno's count goes up to 5")
         self.assertEqual(w.arrow_clicks_to(3), 2, "each click on the right arrow adds one")
@@ -71,24 +71,24 @@ class WholeSession(DesktopCase):
                                  % (i + 1, ", ".join(map(str, numbers))))
         self.assert_locked(w, printing=False)
         w.key("alt+c")
-        wait_for("the sets to go", lambda: not w.result_labels())
+        w.until("the sets to go", lambda t: not w.result_labels(t))
         self.assert_ready(w)
         tree = w.tree()
         self.assertTrue(w.option("Keno", tree).checked)
         self.assertEqual(w.count_box(tree).text, number_text(3))
         # The Big Game has no access key: a person picks it with the mouse.
         w.click_control("optBig")
-        tree = w.tree()
+        tree = w.until("The Big Game selected", lambda t: w.option("The Big Game", t).checked)
         self.assertEqual([g for g in GAMES if w.option(g, tree).checked], ["The Big Game"])
         self.assertEqual(w.scroll_bar(tree).value, [3.0, 1.0, 20.0])
 
     def test_printed_sheet_is_the_sets_shown(self):
         w = self.start_program()
         w.choose_menu("Tumblepick", "Printing Options", "Printing On")
-        tree = w.tree()
-        self.assertTrue(w.menu_item("Printing On", tree).checked)
+        tree = w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
         self.assertFalse(w.menu_item("Printing Off", tree).checked)
         w.key("alt+l")
+        w.until("Lotto selected", lambda t: w.option("Lotto", t).checked)
         self.assertEqual(w.arrow_clicks_to(3), 2)
         w.key("alt+q")
         labels = w.wait_results(3)
@@ -174,7 +174,7 @@ class WholeSession(DesktopCase):
         self.assert_locked(w, printing=False)
         self.assertEqual([label.name for label in w.result_labels()], before)
         w.click_control("cmdClear")
-        wait_for("the sets to go", lambda: not w.result_labels())
+        w.until("the sets to go", lambda t: not w.result_labels(t))
 
     def test_count_follows_the_dragged_thumb(self):
         w = self.start_program()
@@ -191,7 +191,7 @@ class WholeSession(DesktopCase):
         self.assertGreaterEqual(len({v for v, _ in seen}), 4, "the thumb did not move: %s" % seen)
         self.assertGreater(seen[-1][0], 5, seen)
         w.key("alt+k")
-        tree = w.tree()
+        tree = w.until("Keno selected", lambda t: w.option("Keno", t).checked)
         self.assertEqual(w.scroll_bar(tree).value[::2], [5.0, 5.0])
         self.assertEqual(w.count_box(tree).text, number_text(5))
         # Neither the mouse nor the keys put text into the count box.

@@ -136,6 +136,24 @@ class Window:
         x, y, w, h = self.device(node.extents)
         self.program.click(x + w / 2, y + h / 2)
 
+    def until(self, what, probe, timeout=10):
+        """Reads the tree until probe(tree) holds and returns that tree: input
+        reaches the program through the X server, its answers come over
+        another bus, so a change is awaited rather than assumed. Fails with
+        the last tree read when it does not come."""
+        end = time.monotonic() + timeout
+        while True:
+            tree = self.program.tree()
+            try:
+                if probe(tree):
+                    return tree
+            except LookupError:
+                pass
+            if time.monotonic() > end:
+                raise AssertionError("%s did not happen within %d s; the window reads:\n%s"
+                                     % (what, timeout, tree.outline()))
+            time.sleep(0.1)
+
     # ----- controls --------------------------------------------------------
     def control(self, role, name, tree=None):
         return self.main_frame(tree).find(role, name)
@@ -175,17 +193,31 @@ class Window:
         """Clicks the scroll bar's right arrow until the count box shows the
         count; returns how many clicks it took."""
         x, y, w, h = self.device(self.scroll_bar().extents)
+        shown = self.count_box().text
         for clicks in range(most + 1):
-            if self.count_box().text == " %d" % count:
+            if shown == number_text(count):
                 return clicks
             self.program.click(x + w - h // 2, y + h // 2)
+            before = shown
+            tree = self.until("the count box to change after a click on the right arrow",
+                              lambda t: self.count_box(t).text != before, timeout=5)
+            shown = self.count_box(tree).text
         raise AssertionError("the count box did not show %d after %d clicks on the right arrow "
                              "(it shows %r)" % (count, most, self.count_box().text))
 
     def arrow_clicks(self, times):
-        """Clicks the scroll bar's right arrow a number of times in a row."""
+        """Clicks the scroll bar's right arrow a number of times in a row;
+        returns the tree once the count has stopped changing."""
         x, y, w, h = self.device(self.scroll_bar().extents)
         self.program.clicks(x + w - h // 2, y + h // 2, times)
+        last = [None]
+
+        def settled(tree):
+            now = self.count_box(tree).text
+            done = now == last[0]
+            last[0] = now
+            return done
+        return self.until("the count to settle after %d clicks" % times, settled)
 
     def wait_results(self, count, timeout=15):
         """Waits until count result labels show, and returns them."""
