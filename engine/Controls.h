@@ -8,7 +8,8 @@
 
 namespace tumblepick {
 
-enum class Control : std::int16_t {
+enum class Control : std::int16_t
+{
     optBig,
     opt6,
     opt5,
@@ -26,8 +27,8 @@ enum class Control : std::int16_t {
 // The controls a run locks, in the order it disables them; "&Clear" enables
 // the same ones in the same order.
 inline constexpr std::array<Control, 10> LockedDuringResults{
-    Control::optBig,     Control::opt6,       Control::opt5,        Control::optKeno,
-    Control::opt4,       Control::opt3,       Control::hsbHowMany,  Control::mnuPrintOn,
+    Control::optBig,      Control::opt6,          Control::opt5,       Control::optKeno,
+    Control::opt4,        Control::opt3,          Control::hsbHowMany, Control::mnuPrintOn,
     Control::mnuPrintOff, Control::cmdDoQuickPick};
 
 // What both the run and the commands do to the window: switch a control on

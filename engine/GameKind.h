@@ -10,7 +10,15 @@
 
 namespace tumblepick {
 
-enum class GameKind : std::int16_t { BigGame, Lotto, Cash5, Keno, Pick4, Pick3 };
+enum class GameKind : std::int16_t
+{
+    BigGame,
+    Lotto,
+    Cash5,
+    Keno,
+    Pick4,
+    Pick3
+};
 
 // Every game in the order the window lists its option buttons and the run
 // tests them.

@@ -11,7 +11,6 @@
 #include "SheetDestination.h"
 
 #include <QObject>
-
 #include <memory>
 
 namespace tumblepick {

@@ -10,7 +10,12 @@ namespace tumblepick {
 
 struct HandOverResult
 {
-    enum class Outcome { Printed, Queued, Failed };
+    enum class Outcome
+    {
+        Printed,
+        Queued,
+        Failed
+    };
     Outcome outcome = Outcome::Failed;
     QString message; // the reason for Failed, the notice for Queued
 };

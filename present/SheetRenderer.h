@@ -21,8 +21,8 @@ struct PageGeometry
 
 struct RenderResult
 {
-    QByteArray pdf;  // empty on failure
-    QString error;   // why it failed, for the user
+    QByteArray pdf; // empty on failure
+    QString error;  // why it failed, for the user
     int pages = 0;
 };
 
