@@ -4,6 +4,7 @@
 
 #include "ClockGenerator.h"
 #include "DrawSet.h"
+#include "RecordingHost.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,25 +15,6 @@ namespace tumblepick::test {
 namespace {
 
 constexpr int SetsDrawn = 3000;
-
-std::string NameOf(GameKind kind)
-{
-    switch (kind) {
-    case GameKind::BigGame:
-        return "BigGame";
-    case GameKind::Lotto:
-        return "Lotto";
-    case GameKind::Cash5:
-        return "Cash5";
-    case GameKind::Keno:
-        return "Keno";
-    case GameKind::Pick4:
-        return "Pick4";
-    case GameKind::Pick3:
-        return "Pick3";
-    }
-    return "Unknown";
-}
 
 class RealDrawTest : public testing::TestWithParam<GameKind>
 {
