@@ -6,8 +6,23 @@ import time
 
 from x11case import DesktopCase, main
 
+def enter_on_the_exit_button(w):
+    # Enter presses the command button that has the focus; Tab brings it to Exit.
+    def focused(tree):
+        return [n.name for n in w.main_frame(tree).walk() if "focused" in n.states]
+
+    for _ in range(4):
+        if focused(w.tree()) == ["Exit"]:
+            break
+        before = focused(w.tree())
+        w.key("Tab")
+        w.until("the focus to move on Tab", lambda t: focused(t) != before)
+    w.key("Return")
+
+
 WAYS_OUT = {
     "Escape": lambda w: w.key("Escape"),
+    "Enter on the focused Exit button": enter_on_the_exit_button,
     "the Exit button clicked": lambda w: w.click_control("cmdExit"),
     "Alt+X": lambda w: w.key("alt+x"),
     "the Exit menu item": lambda w: w.choose_menu("Tumblepick", "Exit"),
