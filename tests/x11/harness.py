@@ -9,6 +9,7 @@ process dies without tearing down. It does not start or drive the program
 itself (see program.py).
 """
 
+import atexit
 import os
 import select
 import shutil
@@ -24,6 +25,17 @@ HERE = Path(__file__).resolve().parent
 SOURCE = HERE.parent.parent
 PRIVATE_CUPS = SOURCE / "tests" / "support" / "private-cups"
 MARKER = "TUMBLEPICK_X11_SESSION"
+_install_prefix = None
+
+
+def install_prefix():
+    """The temporary prefix this test process installs the program into; made
+    before the first desktop starts, so that each desktop's reaper knows it."""
+    global _install_prefix
+    if _install_prefix is None:
+        _install_prefix = tempfile.mkdtemp(prefix="tumblepick-install-")
+        atexit.register(shutil.rmtree, _install_prefix, True)
+    return _install_prefix
 SYSTEM_PATH = "/usr/sbin:/usr/bin:/sbin:/bin"
 
 # The tools the tests run, by the Debian package that brings each.
@@ -149,8 +161,10 @@ class Session:
 
     def _start_reaper(self):
         read_end, self._reaper_pipe = os.pipe()
-        self._reaper = subprocess.Popen(["/usr/bin/python3", __file__, "--reaper", str(self.tmp)],
-                                        env=self.env, stdin=read_end, start_new_session=True)
+        env = dict(self.env, TUMBLEPICK_X11_INSTALL=install_prefix())
+        self._reaper = subprocess.Popen(["/usr/bin/python3", __file__, "--reaper", str(self.tmp),
+                                         str(os.getpid())],
+                                        env=env, stdin=read_end, start_new_session=True)
         os.close(read_end)
 
     def _start_xvfb(self):
@@ -279,10 +293,15 @@ def _marked(marker):
     return found
 
 
-def _reap(tmp):
+def _reap(tmp, parent):
     """Run in its own process: waits until the test process closes the pipe
     (or dies), then ends whatever of its session is still running."""
     sys.stdin.buffer.read()
+    # A test process that died without its exit handlers leaves its install
+    # of the program behind; one that merely ended this session still uses it.
+    leftover = os.environ.get("TUMBLEPICK_X11_INSTALL")
+    if os.getppid() != parent and leftover and Path(leftover).name.startswith("tumblepick-install-"):
+        shutil.rmtree(leftover, ignore_errors=True)
     marker = os.environ[MARKER]
     for sig, pause in ((signal.SIGTERM, 2.0), (signal.SIGKILL, 0.5)):
         pids = _marked(marker)
@@ -301,4 +320,4 @@ def _reap(tmp):
 
 
 if __name__ == "__main__" and sys.argv[1:2] == ["--reaper"]:
-    _reap(sys.argv[2])
+    _reap(sys.argv[2], int(sys.argv[3]))

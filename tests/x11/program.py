@@ -9,17 +9,14 @@ the root window and the accessibility tree. It knows nothing of the program's
 code.
 """
 
-import atexit
 import os
 import re
-import shutil
 import subprocess
-import tempfile
 import time
 from pathlib import Path
 
 import accessible
-from harness import tool, wait_for
+from harness import install_prefix, tool, wait_for
 from picture import Picture
 
 TITLE = "Tumblepick Lakemark for Windows 95"
@@ -28,12 +25,11 @@ _installed = {}
 
 
 def install(build_dir):
-    """Installs the build tree once into a temporary prefix; returns the
-    path of the installed program."""
+    """Installs the build tree once into this test process's temporary
+    prefix; returns the path of the installed program."""
     build_dir = str(Path(build_dir).resolve())
     if build_dir not in _installed:
-        prefix = tempfile.mkdtemp(prefix="tumblepick-install-")
-        atexit.register(shutil.rmtree, prefix, True)
+        prefix = install_prefix()
         done = subprocess.run([tool("cmake"), "--install", build_dir, "--prefix", prefix],
                               capture_output=True, timeout=120)
         program = Path(prefix) / "bin" / "tumblepick"
