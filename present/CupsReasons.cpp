@@ -15,10 +15,14 @@ QString Quoted(const QString& printer)
 
 } // namespace
 
+// Each reason says what went wrong and what to set right in the printing
+// system; whether the sheet was kept for another "&Print" is the window's to
+// say, since only it knows whether the sheet has been cleared meanwhile.
+
 QString NotReachable(const QString& server, const QString& why)
 {
     return NotPrinted(QStringLiteral("the printing system (CUPS at %1) cannot be reached (%2). "
-                                     "Check that CUPS is running, then press Print again.")
+                                     "Check that CUPS is running.")
                           .arg(server, why));
 }
 
@@ -29,8 +33,7 @@ QString TimedOut(const QString& server, int seconds, const QString& printer)
             ? QString()
             : QStringLiteral(" while taking it for the printer %1").arg(Quoted(printer));
     return NotPrinted(QStringLiteral("the printing system (CUPS at %1) did not answer within %2 "
-                                     "seconds%3 (time-out). Check that CUPS is working, then "
-                                     "press Print again.")
+                                     "seconds%3 (time-out). Check that CUPS is working.")
                           .arg(server)
                           .arg(seconds)
                           .arg(where));
@@ -42,38 +45,34 @@ QString NeedsLogin(const QString& printer)
                                           : QStringLiteral("the printer %1").arg(Quoted(printer));
     return NotPrinted(QStringLiteral("%1 asks for a login (user name and password), and this "
                                      "program does not ask for passwords. Allow printing without "
-                                     "a login or choose another default printer, then press "
-                                     "Print again.")
+                                     "a login or choose another default printer.")
                           .arg(who));
 }
 
 QString NoDefaultPrinter()
 {
     return NotPrinted(QStringLiteral("no default printer is set up. Choose a default printer in "
-                                     "the system's printer settings (or with lpoptions -d), then "
-                                     "press Print again."));
+                                     "the system's printer settings (or with lpoptions -d)."));
 }
 
 QString DefaultUnknown(const QString& server, const QString& why)
 {
     return NotPrinted(QStringLiteral("the printing system (CUPS at %1) could not say which "
-                                     "printer is the default (%2). Press Print again later.")
+                                     "printer is the default (%2).")
                           .arg(server, why));
 }
 
 QString NotAccepting(const QString& printer)
 {
     return NotPrinted(QStringLiteral("the printer %1 is not accepting jobs. Have it accept jobs "
-                                     "again (for example with cupsaccept %2), then press Print "
-                                     "again.")
+                                     "again (for example with cupsaccept %2).")
                           .arg(Quoted(printer), printer));
 }
 
 QString ConnectionBroke(const QString& server, const QString& printer, const QString& why)
 {
     return NotPrinted(QStringLiteral("the connection to the printing system (CUPS at %1) broke "
-                                     "off while the sheet went to the printer %2 (%3). Press "
-                                     "Print again.")
+                                     "off while the sheet went to the printer %2 (%3).")
                           .arg(server, Quoted(printer), why));
 }
 
