@@ -48,7 +48,9 @@ void ClearResults(CommandHost& host, LabelArrayOps& labels, Printer& printer)
 
 void PrintResults(CommandHost& host, Printer& printer)
 {
-    // "&Clear" cannot discard the sheet while it is being sent.
+    // "&Clear" is off while the sheet is handed to the printer service. The
+    // service sends a copy of it, so a "&Clear" pressed once the hand-over is
+    // under way discards only what is still pending, never the sheet on its way.
     host.SetEnabled(Control::cmdClear, false);
     printer.EndDoc();
     host.SetEnabled(Control::cmdClear, true);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace tumblepick {
 namespace {
@@ -55,6 +56,7 @@ struct Printer::State
     PrinterDocument document{PrintFontMetrics()};
     quint64 revision = 0; // goes up whenever the document's contents change
     std::shared_ptr<HandOverJob> inFlight;
+    bool sendWhenFree = false; // EndDoc asked for a newer sheet while one was on its way
 
     // Runs on the worker thread: asks the destination, then posts the result
     // to the Printer's thread unless the Printer has said goodbye.
@@ -95,11 +97,17 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     }
     state.inFlight.reset();
     const HandOverResult result = job->result;
-    if (result.outcome != HandOverResult::Outcome::Failed && state.revision == job->sentRevision) {
+    const bool unchanged = state.revision == job->sentRevision;
+    if (result.outcome != HandOverResult::Outcome::Failed && unchanged) {
         // Only the sheet that was sent is forgotten; one killed and written
         // anew while the hand-over ran stays pending.
         state.document.Clear();
         ++state.revision;
+    }
+    // A newer sheet that "&Print" asked for meanwhile goes now, before the
+    // user is told of the one before it.
+    if (std::exchange(state.sendWhenFree, false)) {
+        printer.EndDoc();
     }
     switch (result.outcome) {
     case HandOverResult::Outcome::Printed:
@@ -109,7 +117,7 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
         emit printer.SheetQueued(result.message);
         break;
     case HandOverResult::Outcome::Failed:
-        emit printer.SheetNotPrinted(result.message);
+        emit printer.SheetNotPrinted(result.message, unchanged);
         break;
     }
 }
@@ -161,7 +169,14 @@ void Printer::Print(const PrintStatement& items)
 
 void Printer::EndDoc()
 {
-    if (m_state->inFlight || !m_state->document.IsPending()) {
+    if (!m_state->document.IsPending()) {
+        return;
+    }
+    if (m_state->inFlight) {
+        // The sheet on its way is not sent twice; a newer one waits its turn.
+        if (m_state->revision != m_state->inFlight->sentRevision) {
+            m_state->sendWhenFree = true;
+        }
         return;
     }
     auto job = std::make_shared<HandOverJob>();
@@ -176,7 +191,8 @@ void Printer::EndDoc()
             QStringLiteral("The sheet was not printed: no thread could be started to send it (%1).")
                 .arg(QString::fromLocal8Bit(error.what()));
         QMetaObject::invokeMethod(
-            this, [this, reason] { emit SheetNotPrinted(reason); }, Qt::QueuedConnection);
+            this, [this, reason] { emit SheetNotPrinted(reason, HasPendingDocument()); },
+            Qt::QueuedConnection);
         return;
     }
     m_state->inFlight = std::move(job);
@@ -184,6 +200,7 @@ void Printer::EndDoc()
 
 void Printer::KillDoc()
 {
+    m_state->sendWhenFree = false;
     if (!m_state->document.IsPending()) {
         return;
     }

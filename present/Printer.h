@@ -29,8 +29,10 @@ public:
     // One print statement: the items, then the end of the line.
     void Print(const PrintStatement& items);
 
-    // Sends the pending document; with none pending, or while a hand-over is
-    // already under way, nothing is sent and nothing reported.
+    // Sends the pending document; with none pending nothing is sent and
+    // nothing reported. While a hand-over is under way the sheet on its way is
+    // not sent twice; a newer sheet (the earlier one cleared and a new one
+    // written) is sent as soon as the hand-over ends.
     void EndDoc();
     // Discards the pending document; with none pending nothing happens.
     void KillDoc();
@@ -45,7 +47,9 @@ public:
 Q_SIGNALS:
     void SheetPrinted();
     void SheetQueued(const QString& notice);
-    void SheetNotPrinted(const QString& reason);
+    // sheetKept: the sheet is still pending, so another EndDoc can send it;
+    // false when it was discarded while it was on its way.
+    void SheetNotPrinted(const QString& reason, bool sheetKept);
 
 private:
     struct State;

@@ -136,7 +136,7 @@ private:
 
     void KeepCentredUntilSeen();
     void FinishHandOver();
-    void SheetNotPrinted(const QString& reason);
+    void SheetNotPrinted(const QString& reason, bool sheetKept);
     void SheetQueued(const QString& notice);
 
     TwipScale m_scale;

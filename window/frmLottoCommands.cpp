@@ -57,13 +57,13 @@ void frmLotto::mnuPrintOff_Click()
     SwitchPrintingOff(*m_host, *m_printer);
 }
 
-void frmLotto::SheetNotPrinted(const QString& reason)
+void frmLotto::SheetNotPrinted(const QString& reason, bool sheetKept)
 {
     QString text = Explained(QStringLiteral("The pick sheet was not printed."), reason,
                              QStringLiteral("not printed"));
     // The printer keeps a sheet it could not hand over, unless "&Clear",
     // "Printing Off" or leaving the program has thrown it away meanwhile.
-    if (m_printer->HasPendingDocument())
+    if (sheetKept)
         text += QStringLiteral("\n\nThe sheet has been kept: press Print to try again.");
     MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
 }

@@ -60,6 +60,9 @@ private Q_SLOTS:
     void secondEndDocWhileInFlightSendsNothing();
     void killDocDuringHandOver_data();
     void killDocDuringHandOver();
+    void newerSheetWaitsForTheOneOnItsWay_data();
+    void newerSheetWaitsForTheOneOnItsWay();
+    void sheetKilledWhileWaitingItsTurnIsNotSent();
     void waitForHandOverIsBounded();
     void eventLoopRunsDuringSlowHandOver();
     void destroyedWhileHandingOver_data();
@@ -159,6 +162,7 @@ void PrinterTest::outcomeOfHandOver()
     case Outcome::Failed:
         QCOMPARE(rig.notPrinted.count(), 1);
         QCOMPARE(rig.notPrinted.first().first().toString(), message);
+        QCOMPARE(rig.notPrinted.first().at(1).toBool(), true); // kept for another EndDoc
         break;
     }
     QCOMPARE(rig.printer->HasPendingDocument(), stillPending);
@@ -247,6 +251,66 @@ void PrinterTest::killDocDuringHandOver()
         // The sheet written after the kill was never sent and is not lost.
         QCOMPARE(rig.printer->Document().TextLines(), second);
     }
+    if (outcome == Outcome::Failed) {
+        // The sheet that failed was thrown away; the pending one is another.
+        QCOMPARE(rig.notPrinted.first().at(1).toBool(), false);
+    }
+}
+
+void PrinterTest::newerSheetWaitsForTheOneOnItsWay_data()
+{
+    QTest::addColumn<Outcome>("firstOutcome");
+    QTest::newRow("first printed") << Outcome::Printed;
+    QTest::newRow("first failed") << Outcome::Failed;
+}
+
+void PrinterTest::newerSheetWaitsForTheOneOnItsWay()
+{
+    // Print, Clear and a new run while the first sheet is still on its way:
+    // the second Print must not be lost, nor the first sheet sent twice.
+    QFETCH(Outcome, firstOutcome);
+    Rig rig;
+    rig.state->answers = {{firstOutcome, QStringLiteral("message")}};
+    rig.state->SetOpen(false);
+    WriteSheet(*rig.printer, QStringLiteral("first sheet"));
+    const QStringList first = rig.printer->Document().TextLines();
+    rig.printer->EndDoc();
+    QVERIFY(rig.state->WaitFor(5000, [&] { return rig.state->sheets.size() == 1; }));
+    rig.printer->KillDoc();
+    WriteSheet(*rig.printer, QStringLiteral("second sheet"));
+    const QStringList second = rig.printer->Document().TextLines();
+    rig.printer->EndDoc();
+    rig.printer->EndDoc();
+
+    rig.state->SetOpen(true);
+    // The first result comes back through the event loop, which starts the second.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.state->Calls(), 2, 5000);
+    QVERIFY(rig.printer->WaitForHandOver(5000));
+    QTest::qWait(50);
+    QCOMPARE(rig.state->Calls(), 2);
+    QCOMPARE(rig.state->sheets.at(0), first);
+    QCOMPARE(rig.state->sheets.at(1), second);
+    QCOMPARE(rig.printed.count(), firstOutcome == Outcome::Printed ? 2 : 1);
+    QVERIFY(!rig.printer->HasPendingDocument());
+}
+
+void PrinterTest::sheetKilledWhileWaitingItsTurnIsNotSent()
+{
+    Rig rig;
+    rig.state->SetOpen(false);
+    WriteSheet(*rig.printer, QStringLiteral("first sheet"));
+    rig.printer->EndDoc();
+    QVERIFY(rig.state->WaitFor(5000, [&] { return rig.state->sheets.size() == 1; }));
+    rig.printer->KillDoc();
+    WriteSheet(*rig.printer, QStringLiteral("second sheet"));
+    rig.printer->EndDoc();
+    rig.printer->KillDoc();
+
+    rig.state->SetOpen(true);
+    QVERIFY(rig.WaitForReport());
+    QTest::qWait(100);
+    QCOMPARE(rig.state->Calls(), 1);
+    QVERIFY(!rig.printer->IsHandingOver());
 }
 
 void PrinterTest::waitForHandOverIsBounded()
