@@ -214,8 +214,13 @@ HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
     if (!info) {
         return Failed(RequestFailure(session, http.get(), printer, cupsLastError()));
     }
-    const RenderResult rendered =
-        RenderSheetPdf(document, PaperOf(http.get(), dest.get(), info.get()));
+    const PageGeometry paper = PaperOf(http.get(), dest.get(), info.get());
+    // A hand-over past its time sends nothing more; the program may be on its
+    // way out and no longer waiting for this thread.
+    if (Clock::now() >= session.deadline) {
+        return Failed(reasons::TimedOut(server, session.seconds, printer));
+    }
+    const RenderResult rendered = RenderSheetPdf(document, paper);
     if (rendered.pdf.isEmpty()) {
         return Failed(reasons::NotRendered(printer, rendered.error));
     }
@@ -236,11 +241,17 @@ HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
     // the reason the scheduler gives comes out.
     status = started ? cupsFinishDestDocument(http.get(), dest.get(), info.get()) : cupsLastError();
     if (!sent || !IsSuccess(status)) {
-        const QString why = RequestFailure(session, http.get(), printer, cupsLastError());
-        // A job left without its document would only wait in the queue; it is
-        // cancelled so that pressing Print again cannot print the sheet twice.
-        if (!session.timedOut) {
-            cupsCancelDestJob(http.get(), dest.get(), jobId);
+        QString why = RequestFailure(session, http.get(), printer, cupsLastError());
+        // A job left without its whole document would only wait in the queue;
+        // it is cancelled so that pressing Print again cannot print the sheet
+        // twice. A scheduler that stopped answering gets one more second for
+        // that; should it not take the cancel, the user is told to look.
+        if (session.timedOut) {
+            session.timedOut = false;
+            session.deadline = Clock::now() + std::chrono::seconds(1);
+        }
+        if (cupsCancelDestJob(http.get(), dest.get(), jobId) != IPP_STATUS_OK) {
+            why += QLatin1Char(' ') + reasons::JobMayRemain(printer, jobId);
         }
         return Failed(why);
     }

@@ -94,4 +94,12 @@ QString WaitsInStoppedQueue(const QString& printer)
         .arg(Quoted(printer));
 }
 
+QString JobMayRemain(const QString& printer, int jobId)
+{
+    return QStringLiteral("Job %1 could not be withdrawn from the printer %2 and may still print: "
+                          "look at the printer's queue before pressing Print again.")
+        .arg(jobId)
+        .arg(Quoted(printer));
+}
+
 } // namespace tumblepick::cups_reasons

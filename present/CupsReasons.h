@@ -20,5 +20,7 @@ QString ConnectionBroke(const QString& server, const QString& printer, const QSt
 QString Refused(const QString& printer, const QString& why);
 QString NotRendered(const QString& printer, const QString& why);
 QString WaitsInStoppedQueue(const QString& printer);
+// Added to a failure when the job it made could not be cancelled.
+QString JobMayRemain(const QString& printer, int jobId);
 
 } // namespace tumblepick::cups_reasons
