@@ -29,7 +29,8 @@ void frmLottoHost::SetMaxID(std::int16_t value)
 
 std::int16_t frmLottoHost::HowMany() const
 {
-    return m_window.hsbHowMany()->Value();
+    m_setCount = m_window.hsbHowMany()->Value();
+    return m_setCount;
 }
 
 bool frmLottoHost::IsSelected(Control option) const
@@ -48,7 +49,7 @@ void frmLottoHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers
     tumblepick::ShowSet(m_window.lblSet(), index, game, numbers);
     // A screen reader says the set in words; the label's name stays its caption.
     const auto setNumber = static_cast<std::int16_t>(index + 1);
-    m_window.lblSet().SetDescription(index, SpokenSet(game, setNumber, HowMany(), numbers));
+    m_window.lblSet().SetDescription(index, SpokenSet(game, setNumber, m_setCount, numbers));
 }
 
 void frmLottoHost::PrintHeader()

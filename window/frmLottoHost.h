@@ -35,6 +35,8 @@ public:
 
 private:
     frmLotto& m_window;
+    // The count the run read, for the spoken "set 3 of 5" of each label.
+    mutable std::int16_t m_setCount = 0;
 };
 
 } // namespace tumblepick
