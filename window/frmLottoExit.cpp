@@ -70,6 +70,9 @@ void frmLotto::FinishHandOver()
     MsgBox(QStringLiteral("The pick sheet is still on its way to the printer, which has not "
                           "answered.\n\nThe program ends now; the sheet may not be printed."),
            WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
+    // The printer still gives the hand-over a last few seconds as it goes;
+    // the window is not left on the screen, unanswering, meanwhile.
+    hide();
 }
 
 } // namespace tumblepick
