@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace tumblepick;
+using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::Scene;
 
 namespace {
@@ -47,18 +48,11 @@ QString StateProblem(frmLotto& window, const Expected& expected)
 
 } // namespace
 
-class WindowCommandsTest : public QObject
+class WindowCommandsTest : public ActiveWindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        scene = std::make_unique<Scene>();
-        QVERIFY(scene->ShowActive());
-    }
-    void cleanup() { scene.reset(); }
-
     void stateAfterEachCommand_data();
     void stateAfterEachCommand();
     void clearBringsTheWindowBackToReady_data();
@@ -68,9 +62,6 @@ private Q_SLOTS:
     void clearWithoutPrintSendsNothing();
     void printingSwitchSetsBothMarks_data();
     void printingSwitchSetsBothMarks();
-
-private:
-    std::unique_ptr<Scene> scene;
 };
 
 void WindowCommandsTest::stateAfterEachCommand_data()

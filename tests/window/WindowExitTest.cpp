@@ -16,6 +16,7 @@
 #include <thread>
 
 using namespace tumblepick;
+using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::Scene;
 
 namespace {
@@ -24,18 +25,11 @@ constexpr int HandOverWait = 5000;
 
 } // namespace
 
-class WindowExitTest : public QObject
+class WindowExitTest : public ActiveWindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        scene = std::make_unique<Scene>();
-        QVERIFY(scene->ShowActive());
-    }
-    void cleanup() { scene.reset(); }
-
     void aboutBoxTextAndTitle();
     void aboutBoxLeavesTheWindowAsItWas();
     void everyWayOutDiscardsAnUnsentSheet_data();
@@ -68,7 +62,6 @@ private:
         else
             window.close();
     }
-    std::unique_ptr<Scene> scene;
 };
 
 void WindowExitTest::aboutBoxTextAndTitle()

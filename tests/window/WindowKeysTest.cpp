@@ -14,20 +14,14 @@
 #include <QTest>
 
 using namespace tumblepick;
+using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::Scene;
 
-class WindowKeysTest : public QObject
+class WindowKeysTest : public ActiveWindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        scene = std::make_unique<Scene>();
-        QVERIFY(scene->ShowActive());
-    }
-    void cleanup() { scene.reset(); }
-
     void altSelectsItsGame_data();
     void altSelectsItsGame();
     void theBigGameHasNoAccessKey();
@@ -46,8 +40,6 @@ private:
         QWidget* target = Focused() != nullptr ? Focused() : &scene->window;
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
-
-    std::unique_ptr<Scene> scene;
 };
 
 void WindowKeysTest::altSelectsItsGame_data()

@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace tumblepick;
+using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::Scene;
 
 namespace {
@@ -17,26 +18,16 @@ constexpr int HandOverWait = 5000;
 
 } // namespace
 
-class WindowPrinterMessagesTest : public QObject
+class WindowPrinterMessagesTest : public ActiveWindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        scene = std::make_unique<Scene>();
-        QVERIFY(scene->ShowActive());
-    }
-    void cleanup() { scene.reset(); }
-
     void sheetNotPrintedIsToldAndKept();
     void sheetThrownAwayMeanwhileIsNotCalledKept();
     void queuedSheetIsToldAsANotice();
     void printersOwnWordsAreNotRepeated_data();
     void printersOwnWordsAreNotRepeated();
-
-private:
-    std::unique_ptr<Scene> scene;
 };
 
 void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()

@@ -19,6 +19,7 @@
 #include <set>
 
 using namespace tumblepick;
+using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::Scene;
 
 Q_DECLARE_METATYPE(tumblepick::GameKind)
@@ -116,18 +117,11 @@ QString RuleBroken(GameKind game, const Set& numbers)
 
 } // namespace
 
-class WindowRunTest : public QObject
+class WindowRunTest : public ActiveWindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        scene = std::make_unique<Scene>();
-        QVERIFY(scene->ShowActive());
-    }
-    void cleanup() { scene.reset(); }
-
     void runShowsEverySet_data();
     void runShowsEverySet();
     void runLocksTheWindow_data();
@@ -135,7 +129,6 @@ private Q_SLOTS:
 
 private:
     void Run(GameKind game, int count, bool printingOn);
-    std::unique_ptr<Scene> scene;
 };
 
 void WindowRunTest::Run(GameKind game, int count, bool printingOn)

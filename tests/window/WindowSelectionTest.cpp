@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace tumblepick;
+using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::Scene;
 
 namespace {
@@ -57,27 +58,17 @@ QString NumberTextOf(int n)
 
 } // namespace
 
-class WindowSelectionTest : public QObject
+class WindowSelectionTest : public ActiveWindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        scene = std::make_unique<Scene>();
-        QVERIFY(scene->ShowActive());
-    }
-    void cleanup() { scene.reset(); }
-
     void gameSetsTheCountsMaximum_data();
     void gameSetsTheCountsMaximum();
     void firstMovementGivesTheLeadingSpace();
     void leftEndShowsOne();
     void countBoxFollowsTheThumbAtEveryStep();
     void windowStartsCentredOnTheScreen();
-
-private:
-    std::unique_ptr<Scene> scene;
 };
 
 void WindowSelectionTest::gameSetsTheCountsMaximum_data()

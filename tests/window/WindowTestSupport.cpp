@@ -76,6 +76,17 @@ EndRecorder::~EndRecorder()
     SetProgramEndFunction(m_previous);
 }
 
+void ActiveWindowTest::init()
+{
+    scene = std::make_unique<Scene>();
+    QVERIFY(scene->ShowActive());
+}
+
+void ActiveWindowTest::cleanup()
+{
+    scene.reset();
+}
+
 bool Scene::ShowActive()
 {
     window.show();

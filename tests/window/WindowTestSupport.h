@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QObject>
 #include <QRect>
 #include <QSemaphore>
 #include <QString>
@@ -115,6 +116,20 @@ struct Scene
     BoxRecorder boxes;
     EndRecorder ends;
     frmLotto window;
+};
+
+// The base of a test class whose every test function starts with a new
+// window, shown and active, and ends with it gone.
+class ActiveWindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<Scene> scene;
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
 };
 
 // The widget's place and size relative to its parent, in twips.
