@@ -96,58 +96,42 @@ void LabelArray::Remove(std::int16_t i)
 
 int LabelArray::Left(std::int16_t i) const
 {
-    const Element* element = Find(i);
-    return element != nullptr ? element->left : 0;
+    return Twips(i, &Element::left);
 }
 
 int LabelArray::Top(std::int16_t i) const
 {
-    const Element* element = Find(i);
-    return element != nullptr ? element->top : 0;
+    return Twips(i, &Element::top);
 }
 
 int LabelArray::Width(std::int16_t i) const
 {
-    const Element* element = Find(i);
-    return element != nullptr ? element->width : 0;
+    return Twips(i, &Element::width);
 }
 
 int LabelArray::Height(std::int16_t i) const
 {
-    const Element* element = Find(i);
-    return element != nullptr ? element->height : 0;
+    return Twips(i, &Element::height);
 }
 
 void LabelArray::SetLeft(std::int16_t i, int twips)
 {
-    if (Element* element = Find(i)) {
-        element->left = twips;
-        Place(*element);
-    }
+    SetTwips(i, &Element::left, twips);
 }
 
 void LabelArray::SetTop(std::int16_t i, int twips)
 {
-    if (Element* element = Find(i)) {
-        element->top = twips;
-        Place(*element);
-    }
+    SetTwips(i, &Element::top, twips);
 }
 
 void LabelArray::SetWidth(std::int16_t i, int twips)
 {
-    if (Element* element = Find(i)) {
-        element->width = twips;
-        Place(*element);
-    }
+    SetTwips(i, &Element::width, twips);
 }
 
 void LabelArray::SetHeight(std::int16_t i, int twips)
 {
-    if (Element* element = Find(i)) {
-        element->height = twips;
-        Place(*element);
-    }
+    SetTwips(i, &Element::height, twips);
 }
 
 void LabelArray::SetVisible(std::int16_t i, bool visible)
@@ -201,6 +185,20 @@ const LabelArray::Element* LabelArray::Find(std::int16_t i) const
 {
     const auto found = m_elements.find(i);
     return found != m_elements.end() ? &found->second : nullptr;
+}
+
+int LabelArray::Twips(std::int16_t i, int Element::*field) const
+{
+    const Element* element = Find(i);
+    return element != nullptr ? element->*field : 0;
+}
+
+void LabelArray::SetTwips(std::int16_t i, int Element::*field, int twips)
+{
+    if (Element* element = Find(i)) {
+        element->*field = twips;
+        Place(*element);
+    }
 }
 
 void LabelArray::Place(const Element& element) const

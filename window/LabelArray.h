@@ -65,6 +65,9 @@ private:
     Element* Find(std::int16_t i);
     const Element* Find(std::int16_t i) const;
     void Place(const Element& element) const;
+    // One of an element's places or sizes in twips: read, or set and applied.
+    int Twips(std::int16_t i, int Element::*field) const;
+    void SetTwips(std::int16_t i, int Element::*field, int twips);
 
     QWidget& m_parent;
     TwipScale m_scale;
