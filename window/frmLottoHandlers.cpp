@@ -94,7 +94,8 @@ void frmLotto::hsbHowMany_Change()
 
 void frmLotto::hsbHowMany_Scroll()
 {
-    m_txtHowMany->SetText(NumberText(m_hsbHowMany->Value()));
+    // A thumb drag is echoed exactly as a change is.
+    hsbHowMany_Change();
 }
 
 void frmLotto::Form_Load()
