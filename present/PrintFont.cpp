@@ -6,13 +6,6 @@
 
 namespace tumblepick {
 
-namespace {
-
-// Painter units of a 1440-dpi device are twips.
-constexpr int kTwipsPerInch = 1440;
-
-} // namespace
-
 QFont PrintFont()
 {
     // Set by name rather than taken from the printer, so that every character
@@ -32,7 +25,7 @@ PrintMetrics PrintFontMetrics()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter device(&buffer);
-    device.setResolution(kTwipsPerInch);
+    device.setResolution(PrintDotsPerInch);
 
     const QFontMetricsF metrics(PrintFont(), &device);
     PrintMetrics result;

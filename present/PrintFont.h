@@ -8,6 +8,10 @@
 
 namespace tumblepick {
 
+// The resolution the sheet is measured and painted at: one painter unit of a
+// device at this many dots per inch is one twip.
+inline constexpr int PrintDotsPerInch = 1440;
+
 QFont PrintFont();
 
 // The cell width (horizontalAdvance of one character) and line height of

@@ -12,8 +12,6 @@ namespace tumblepick {
 
 namespace {
 
-// At this resolution one painter unit is one twip, the unit of the document.
-constexpr int kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20.0;
 
 RenderResult Failure(const QString& why)
@@ -36,7 +34,8 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
                                       "no memory buffer could be opened."));
 
     QPdfWriter writer(&buffer);
-    writer.setResolution(kTwipsPerInch);
+    // The document's unit: one painter unit is one twip.
+    writer.setResolution(PrintDotsPerInch);
     writer.setTitle(QStringLiteral("Tumblepick Lakemark for Windows 95"));
     writer.setCreator(QStringLiteral("Tumblepick"));
     // The writer would round the margins to whole points; the page is laid
