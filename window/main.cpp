@@ -1,9 +1,11 @@
 // Starts the program: the application, its icon and the one window.
 
+#include "CupsDestination.h"
 #include "frmLotto.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -11,7 +13,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tumblepick"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tumblepick.ico")));
 
-    tumblepick::frmLotto window;
+    // Sheets go to the default CUPS queue.
+    tumblepick::frmLotto window(std::make_unique<tumblepick::CupsDestination>());
     window.show();
     return QApplication::exec();
 }

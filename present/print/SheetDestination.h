@@ -2,23 +2,10 @@
 // Where a finished sheet goes. A destination is asked from a worker thread,
 // never from the window's, and answers with what became of the sheet.
 
+#include "HandOverResult.h"
 #include "PrinterDocument.h"
 
-#include <QString>
-
 namespace tumblepick {
-
-struct HandOverResult
-{
-    enum class Outcome
-    {
-        Printed,
-        Queued,
-        Failed
-    };
-    Outcome outcome = Outcome::Failed;
-    QString message; // the reason for Failed, the notice for Queued
-};
 
 class SheetDestination
 {

@@ -30,7 +30,7 @@ public:
     {
         QMutexLocker lock(&mutex);
         sheets << document.TextLines();
-        return {HandOverResult::Outcome::Printed, QString()};
+        return {HandOverKind::Printed, QString()};
     }
     QList<QStringList> Sheets() const
     {

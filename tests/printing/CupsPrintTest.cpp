@@ -3,6 +3,7 @@
 // told when the queue or the scheduler will not take the sheet, and that the
 // sheet is never lost on the way.
 
+#include "CupsDestination.h"
 #include "PickSheet.h"
 #include "Printer.h"
 #include "PrivateCups.h"
@@ -14,6 +15,8 @@
 using namespace tumblepick;
 using tumblepick::test::PrivateCups;
 using tumblepick::test::ReportSpy;
+
+Q_DECLARE_METATYPE(tumblepick::HandOverKind)
 
 namespace {
 
@@ -95,7 +98,7 @@ bool CupsPrintTest::SendSheet(Printer& printer, ReportSpy& reports, QStringList*
 
 void CupsPrintTest::sheetArrivesAsOneJob()
 {
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QStringList lines;
@@ -139,7 +142,7 @@ void CupsPrintTest::paperComesFromTheQueue()
                            {QStringLiteral("-p"), QStringLiteral("tumblesheet"),
                             QStringLiteral("-o"), QStringLiteral("media-default=") + media}),
              qPrintable(m_cups->Error()));
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QVERIFY(SendSheet(printer, reports));
@@ -154,34 +157,38 @@ void CupsPrintTest::refusedSheetStaysPending_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<HandOverKind>("kind");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("undo");
     QTest::addColumn<QStringList>("undoArguments");
     QTest::newRow("the queue rejects jobs")
         << QStringLiteral("cupsreject") << QStringList{QStringLiteral("tumblesheet")}
-        << QStringLiteral("the printer \"tumblesheet\" is not accepting jobs")
+        << HandOverKind::NotAccepting << QStringLiteral("cupsaccept tumblesheet")
         << QStringLiteral("cupsaccept") << QStringList{QStringLiteral("tumblesheet")};
     QTest::newRow("no default printer")
         << QStringLiteral("lpadmin")
         << QStringList{QStringLiteral("-x"), QStringLiteral("tumblesheet")}
-        << QStringLiteral("no default printer is set up") << QString() << QStringList();
+        << HandOverKind::NoDefaultPrinter << QStringLiteral("lpoptions -d") << QString()
+        << QStringList();
 }
 
 void CupsPrintTest::refusedSheetStaysPending()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
+    QFETCH(HandOverKind, kind);
     QFETCH(QString, reason);
     QFETCH(QString, undo);
     QFETCH(QStringList, undoArguments);
     QVERIFY2(m_cups->Admin(program, arguments), qPrintable(m_cups->Error()));
 
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QStringList lines;
     QVERIFY(SendSheet(printer, reports, &lines));
-    const QString said = reports.LastReason();
+    const HandOverResult failure = reports.LastFailure();
+    const QString said = failure.message;
 
     // Put the scheduler back before checking, so one failure does not spoil
     // the cases after it; an empty undo starts the scheduler afresh.
@@ -189,6 +196,7 @@ void CupsPrintTest::refusedSheetStaysPending()
     QVERIFY2(undone, qPrintable(m_cups->Error()));
 
     QCOMPARE(reports.notPrinted.count(), 1);
+    QCOMPARE(failure.kind, kind);
     QVERIFY2(said.contains(reason), qPrintable(said));
     QVERIFY(printer.HasPendingDocument());
     QTest::qWait(500);
@@ -207,11 +215,11 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
 {
     QVERIFY2(m_cups->Admin(QStringLiteral("cupsdisable"), {QStringLiteral("tumblesheet")}),
              qPrintable(m_cups->Error()));
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QVERIFY(SendSheet(printer, reports));
-    const QString notice = reports.LastNotice();
+    const HandOverResult notice = reports.LastNotice();
     const QString waiting = m_cups->Query(QStringLiteral("lpstat"), {QStringLiteral("-o")});
     QTest::qWait(500);
     const qsizetype whileStopped = m_cups->Jobs().size();
@@ -219,9 +227,10 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
              qPrintable(m_cups->Error()));
 
     QVERIFY2(reports.queued.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY2(notice.contains(QLatin1String("\"tumblesheet\"")) &&
-                 notice.contains(QLatin1String("queue")),
-             qPrintable(notice));
+    QCOMPARE(notice.kind, HandOverKind::Queued);
+    QCOMPARE(notice.printer, QStringLiteral("tumblesheet"));
+    QVERIFY2(notice.message.contains(QLatin1String("\"tumblesheet\" is stopped")),
+             qPrintable(notice.message));
     QVERIFY(!printer.HasPendingDocument());
     QVERIFY2(waiting.contains(QLatin1String("tumblesheet-")), qPrintable(waiting));
     QCOMPARE(whileStopped, before);
@@ -232,7 +241,7 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
 void CupsPrintTest::stoppedSchedulerThenRestarted()
 {
     QVERIFY2(m_cups->Stop(), qPrintable(m_cups->Error()));
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QElapsedTimer clock;
@@ -245,7 +254,9 @@ void CupsPrintTest::stoppedSchedulerThenRestarted()
     QVERIFY(reported);
     QCOMPARE(reports.notPrinted.count(), 1);
     const QString said = reports.LastReason();
-    QVERIFY2(said.contains(QLatin1String("cannot be reached")) && said.contains(m_cups->Socket()),
+    QCOMPARE(reports.LastFailure().kind, HandOverKind::NoPrintingSystem);
+    QVERIFY2(said.contains(QLatin1String("takes no connections")) &&
+                 said.contains(m_cups->Socket()),
              qPrintable(said));
     QVERIFY2(took < 3000, qPrintable(QStringLiteral("the failure took %1 ms").arg(took)));
     QVERIFY(printer.HasPendingDocument());

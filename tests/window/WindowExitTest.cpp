@@ -174,7 +174,7 @@ void WindowExitTest::leavingWaitsForASheetOnItsWay()
 void WindowExitTest::leavingTellsOfASheetThatFailedOnItsWay()
 {
     RunWithPrinting();
-    scene->log.Answer(HandOverResult::Outcome::Failed, QStringLiteral("The printer is off line."));
+    scene->log.Answer(HandOverKind::NotAccepting, QStringLiteral("The printer is off line."));
     scene->log.HoldBack();
     scene->window.cmdPrint()->click();
     std::thread printingSystem([this] {
