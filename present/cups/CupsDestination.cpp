@@ -1,10 +1,12 @@
 #include "CupsDestination.h"
 
+#include "CupsJobs.h"
 #include "CupsPaper.h"
 #include "CupsReasons.h"
 #include "CupsSession.h"
 #include "SheetRenderer.h"
 
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -63,7 +65,7 @@ public:
         failure = failure ? failure : SendDocument();
         failure = failure ? failure : Confirm();
         if (failure) {
-            return CancelLeftJob(*failure);
+            return SettleLeftJob(*failure);
         }
         if (m_stopped) {
             return {HandOverKind::Queued, reasons::WaitsInStoppedQueue(m_printer), m_printer};
@@ -126,6 +128,8 @@ private:
 
     StepFailure CreateJob()
     {
+        // A second early, as the scheduler's clock counts whole seconds.
+        m_createSentAt = std::time(nullptr) - 1;
         const ipp_status_t status = cupsCreateDestJob(m_session.Http(), m_dest.get(), m_info.get(),
                                                       &m_jobId, kJobTitle, 0, nullptr);
         if (m_jobId <= 0 || !IsSuccess(status)) {
@@ -144,6 +148,7 @@ private:
                                                           static_cast<size_t>(m_pdf.size())) ==
                                          HTTP_STATUS_CONTINUE;
         if (sent) {
+            m_documentSent = true;
             return std::nullopt;
         }
         // A scheduler that refuses the document mid-way says why in its
@@ -177,21 +182,45 @@ private:
         return std::nullopt;
     }
 
-    // A job left without its whole document would only wait in the queue;
-    // it is withdrawn over a new connection (the old one may be stalled or
-    // broken) so that pressing Print again cannot print the sheet twice.
-    // Should that fail, the failure names the job that may remain.
-    HandOverResult CancelLeftJob(HandOverResult failure)
+    // A job made for the sheet and not confirmed is settled over a new
+    // connection (the old one may be stalled or broken), so that pressing
+    // Print again cannot print the sheet twice:
+    // - the scheduler had the whole document and printed it: handed over;
+    // - it is printing it now: it is left to finish, and the user told;
+    // - it waits, without its document or with it: it is withdrawn.
+    // When the answer to Create-Job was lost, the job is looked for: ours,
+    // with the sheet's title, no document, made since Create-Job was sent.
+    // A job that cannot be settled is named in the failure.
+    HandOverResult SettleLeftJob(HandOverResult failure)
     {
-        if (m_jobId <= 0) {
+        if (m_jobId <= 0 && m_createSentAt == 0) {
             return failure;
         }
         CupsSession cleanup(m_started + std::chrono::milliseconds(m_limits.totalMs));
-        const bool cancelled =
-            !cleanup.Connect(m_limits.connectMs).IsFailure() &&
-            cupsCancelDestJob(cleanup.Http(), m_dest.get(), m_jobId) == IPP_STATUS_OK;
-        if (!cancelled) {
+        if (cleanup.Connect(m_limits.connectMs).IsFailure()) {
             failure.jobLeft = m_jobId;
+            return failure;
+        }
+        QList<int> left{m_jobId};
+        if (m_jobId <= 0) {
+            left = EmptyJobsOf(cleanup.Http(), m_dest.get(), kJobTitle, m_createSentAt);
+        } else if (m_documentSent) {
+            const int state = JobState(cleanup.Http(), m_dest.get(), m_jobId);
+            if (state == IPP_JSTATE_COMPLETED) {
+                return {HandOverKind::Printed, QString(), m_printer};
+            }
+            if (state == IPP_JSTATE_PROCESSING || state == 0) {
+                failure.jobLeft = m_jobId;
+                return failure;
+            }
+            if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
+                return failure;
+            }
+        }
+        for (const int jobId : left) {
+            if (cupsCancelDestJob(cleanup.Http(), m_dest.get(), jobId) != IPP_STATUS_OK) {
+                failure.jobLeft = jobId;
+            }
         }
         return failure;
     }
@@ -208,7 +237,9 @@ private:
     bool m_stopped = false;
     PageGeometry m_paper;
     QByteArray m_pdf;
-    int m_jobId = 0; // a job made and not yet completed
+    bool m_documentSent = false;    // the whole PDF went out
+    std::time_t m_createSentAt = 0; // when Create-Job went out, 0 before
+    int m_jobId = 0;                // a job made and not yet completed
 };
 
 } // namespace
