@@ -44,8 +44,8 @@ bool IsSuccess(ipp_status_t status)
 }
 
 // One hand-over, step by step, each step on the session's connection and
-// within its time. A job once made and not completed is withdrawn at the
-// end over a new connection.
+// within its time; the first step that fails ends it. A job made and not
+// confirmed is then settled over a new connection.
 class HandOverSteps
 {
 public:
@@ -57,15 +57,13 @@ public:
 
     HandOverResult Run()
     {
-        StepFailure failure = Connect();
-        failure = failure ? failure : FindDefault();
-        failure = failure ? failure : ReadPaper();
-        failure = failure ? failure : Render();
-        failure = failure ? failure : CreateJob();
-        failure = failure ? failure : SendDocument();
-        failure = failure ? failure : Confirm();
-        if (failure) {
-            return SettleLeftJob(*failure);
+        for (const auto step :
+             {&HandOverSteps::Connect, &HandOverSteps::FindDefault, &HandOverSteps::ReadPaper,
+              &HandOverSteps::Render, &HandOverSteps::CreateJob, &HandOverSteps::SendDocument,
+              &HandOverSteps::Confirm}) {
+            if (const StepFailure failure = (this->*step)()) {
+                return SettleLeftJob(*failure);
+            }
         }
         if (m_stopped) {
             return {HandOverKind::Queued, reasons::WaitsInStoppedQueue(m_printer), m_printer};
