@@ -127,11 +127,14 @@ double SameTicketChance(const GameTally& tally)
 Cell SameTicketCell(const GameTally& tally)
 {
     const double mean = static_cast<double>(tally.Sets() - 1) * SameTicketChance(tally);
-    // Too many repeats is the fault to look for; too few cannot be told from
-    // chance when the mean is small.
+    // Too many repeats would mean sets that follow each other; too few would
+    // too. Both tails count, each doubled.
+    const auto seen = static_cast<long long>(tally.SameAsBefore());
+    const double p =
+        std::min(1.0, 2 * std::min(PoissonAtLeast(seen, mean), PoissonAtMost(seen, mean)));
     return {Whole(tally.SameAsBefore()) + " (expected " +
                 (mean >= 0.01 ? Format("%.2f", mean) : Format("%.1e", mean)) + ")",
-            PoissonAtLeast(static_cast<long long>(tally.SameAsBefore()), mean)};
+            p};
 }
 
 Cell SharedCell(const GameTally& tally)
@@ -193,8 +196,8 @@ std::vector<Row> RowsOf(const GameRuns& runs)
     rows.push_back({real.Digits() ? "Places matching the set before (binomial)"
                                   : "Numbers shared with the set before (hypergeometric)",
                     SharedCell(real), SharedCell(frozen)});
-    rows.push_back({"Same ticket as the set before (Poisson, at least this many)",
-                    SameTicketCell(real), SameTicketCell(frozen)});
+    rows.push_back({"Same ticket as the set before (Poisson, two-sided)", SameTicketCell(real),
+                    SameTicketCell(frozen)});
     return rows;
 }
 
@@ -376,7 +379,7 @@ Report MakeReport(const ReportInput& input, const std::string& chartFolder)
                "notice that.\n"
             << "- **Sets do not depend on each other.** A set shares numbers with the set before "
                "it as often as two sets drawn independently do, and the same ticket twice in a "
-               "row turns up no more often than chance says. This holds with the clock frozen "
+               "row turns up as often as chance says. This holds with the clock frozen "
                "too: each re-seed mixes the clock with the generator's state, so a clock that "
                "does not move still gives fresh sets.\n";
     } else {
@@ -470,8 +473,8 @@ Report MakeReport(const ReportInput& input, const std::string& chartFolder)
            "are pooled so every cell expects five or more.\n"
         << "- *Same ticket as the set before*: same numbers in any order (and the same B "
            "number); for Pick 3 and Pick 4 the same digits in the same order. Expected "
-           "(sets − 1) × the chance of one ticket; the p-value is the Poisson chance of at "
-           "least as many.\n"
+           "(sets − 1) × the chance of one ticket; the p-value is twice the smaller Poisson "
+           "tail (too many repeats and too few both mean dependent sets).\n"
         << "- P-values come from the regularised incomplete gamma function (series and "
            "continued fraction), tested against known values.\n";
 
