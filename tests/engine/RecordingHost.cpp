@@ -80,72 +80,73 @@ std::map<Control, bool> ReadyState()
 
 RecordingHost::RecordingHost(RunLog& log, std::int16_t howMany, std::vector<Control> selected,
                              std::vector<bool> printing)
-    : log_(log), howMany_(howMany), selected_(std::move(selected)), printing_(std::move(printing))
+    : m_log(log), m_howMany(howMany), m_selected(std::move(selected)),
+      m_printing(std::move(printing))
 {
 }
 
 void RecordingHost::SetEnabled(Control control, bool on)
 {
-    log_.push_back("SetEnabled(" + NameOf(control) + (on ? ",on)" : ",off)"));
+    m_log.push_back("SetEnabled(" + NameOf(control) + (on ? ",on)" : ",off)"));
     enabled[control] = on;
 }
 
 void RecordingHost::SetMaxID(std::int16_t value)
 {
-    log_.push_back("SetMaxID(" + std::to_string(value) + ")");
-    maxID_ = value;
+    m_log.push_back("SetMaxID(" + std::to_string(value) + ")");
+    m_maxID = value;
 }
 
 std::int16_t RecordingHost::HowMany() const
 {
-    log_.push_back("HowMany");
-    return howMany_;
+    m_log.push_back("HowMany");
+    return m_howMany;
 }
 
 bool RecordingHost::IsSelected(Control option) const
 {
-    log_.push_back("IsSelected(" + NameOf(option) + ")");
-    return std::find(selected_.begin(), selected_.end(), option) != selected_.end();
+    m_log.push_back("IsSelected(" + NameOf(option) + ")");
+    return std::find(m_selected.begin(), m_selected.end(), option) != m_selected.end();
 }
 
 bool RecordingHost::PrintingOn() const
 {
-    log_.push_back("PrintingOn");
-    const std::size_t answer = std::min(printingAsked_++, printing_.size() - 1);
-    return printing_[answer];
+    m_log.push_back("PrintingOn");
+    const std::size_t answer = std::min(m_printingAsked++, m_printing.size() - 1);
+    return m_printing[answer];
 }
 
 void RecordingHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers)
 {
-    log_.push_back("ShowSet(" + std::to_string(index) + "," + NameOf(game) + "," + TextOf(numbers) +
-                   ")");
+    m_log.push_back("ShowSet(" + std::to_string(index) + "," + NameOf(game) + "," +
+                    TextOf(numbers) + ")");
     shownIndexes.push_back(index);
 }
 
 void RecordingHost::PrintHeader()
 {
-    log_.push_back("PrintHeader");
+    m_log.push_back("PrintHeader");
 }
 
 void RecordingHost::PrintSet(GameKind game, std::int16_t setNumber, const Set& numbers)
 {
-    log_.push_back("PrintSet(" + NameOf(game) + "," + std::to_string(setNumber) + "," +
-                   TextOf(numbers) + ")");
+    m_log.push_back("PrintSet(" + NameOf(game) + "," + std::to_string(setNumber) + "," +
+                    TextOf(numbers) + ")");
     printedSetNumbers.push_back(setNumber);
 }
 
 void ScriptedGenerator::Reseed()
 {
-    log_.push_back("Reseed");
-    ++reseeds_;
-    place_ = 0;
+    m_log.push_back("Reseed");
+    ++m_reseeds;
+    m_place = 0;
 }
 
 float ScriptedGenerator::NextValue()
 {
-    log_.push_back("NextValue");
-    const int slot = (reseeds_ - 1 + place_++) % top_;
-    return (static_cast<float>(slot) + 0.5f) / static_cast<float>(top_);
+    m_log.push_back("NextValue");
+    const int slot = (m_reseeds - 1 + m_place++) % m_top;
+    return (static_cast<float>(slot) + 0.5f) / static_cast<float>(m_top);
 }
 
 int ScriptedTop(GameKind game)

@@ -31,7 +31,7 @@ public:
                   std::vector<bool> printing);
 
     void SetEnabled(Control control, bool on) override;
-    std::int16_t MaxID() const override { return maxID_; }
+    std::int16_t MaxID() const override { return m_maxID; }
     void SetMaxID(std::int16_t value) override;
     std::int16_t HowMany() const override;
     bool IsSelected(Control option) const override;
@@ -45,12 +45,12 @@ public:
     std::vector<std::int16_t> printedSetNumbers;
 
 private:
-    RunLog& log_;
-    std::int16_t howMany_;
-    std::vector<Control> selected_;
-    std::vector<bool> printing_;
-    mutable std::size_t printingAsked_ = 0;
-    std::int16_t maxID_ = 0;
+    RunLog& m_log;
+    std::int16_t m_howMany;
+    std::vector<Control> m_selected;
+    std::vector<bool> m_printing;
+    mutable std::size_t m_printingAsked = 0;
+    std::int16_t m_maxID = 0;
 };
 
 // After its n-th re-seed (counting from 0) the generator hands out, for a
@@ -60,16 +60,16 @@ private:
 class ScriptedGenerator final : public Generator
 {
 public:
-    ScriptedGenerator(RunLog& log, int top) : log_(log), top_(top) {}
+    ScriptedGenerator(RunLog& log, int top) : m_log(log), m_top(top) {}
 
     void Reseed() override;
     float NextValue() override;
 
 private:
-    RunLog& log_;
-    int top_;
-    int reseeds_ = 0;
-    int place_ = 0;
+    RunLog& m_log;
+    int m_top;
+    int m_reseeds = 0;
+    int m_place = 0;
 };
 
 // The set the scripted generator makes for the game after its n-th re-seed.
