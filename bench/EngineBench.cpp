@@ -30,7 +30,7 @@ public:
     std::int16_t HowMany() const override { return m_howMany; }
     bool IsSelected(Control option) const override { return option == m_option; }
     bool PrintingOn() const override { return false; }
-    void ShowSet(std::int16_t, GameKind, const Set& numbers) override
+    void ShowSet(std::int16_t, GameKind, const Set& numbers, std::int16_t) override
     {
         benchmark::DoNotOptimize(numbers.data());
     }

@@ -116,10 +116,11 @@ bool RecordingHost::PrintingOn() const
     return m_printing[answer];
 }
 
-void RecordingHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers)
+void RecordingHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers,
+                            std::int16_t setCount)
 {
     m_log.push_back("ShowSet(" + std::to_string(index) + "," + NameOf(game) + "," +
-                    TextOf(numbers) + ")");
+                    TextOf(numbers) + ",of " + std::to_string(setCount) + ")");
     shownIndexes.push_back(index);
 }
 
@@ -133,6 +134,109 @@ void RecordingHost::PrintSet(GameKind game, std::int16_t setNumber, const Set& n
     m_log.push_back("PrintSet(" + NameOf(game) + "," + std::to_string(setNumber) + "," +
                     TextOf(numbers) + ")");
     printedSetNumbers.push_back(setNumber);
+}
+
+void RecordingHost::SetChecked(Control menuItem, bool on)
+{
+    m_log.push_back("SetChecked(" + NameOf(menuItem) + (on ? ",on)" : ",off)"));
+    checked[menuItem] = on;
+}
+
+void RecordingHost::ShowingResults(std::int16_t sets, bool printing)
+{
+    for (const Control control : LockedDuringResults) {
+        enabled[control] = false;
+    }
+    enabled[Control::cmdClear] = true;
+    enabled[Control::cmdPrint] = printing;
+    checked[Control::mnuPrintOn] = printing;
+    checked[Control::mnuPrintOff] = !printing;
+    m_maxID = sets;
+}
+
+void RecordingLabels::Shown(std::int16_t count, int width, int height)
+{
+    for (std::int16_t i = 0; i < count; ++i) {
+        elements[i] = Element{width, height, true, true};
+    }
+}
+
+void RecordingLabels::Remove(std::int16_t i)
+{
+    m_log.push_back("Remove(" + std::to_string(i) + ")");
+    if (i < 1 || elements.erase(i) == 0) {
+        faults.push_back("remove " + std::to_string(i));
+    }
+}
+
+void RecordingLabels::Empty(std::int16_t i)
+{
+    m_log.push_back("Empty(" + std::to_string(i) + ")");
+    Write(i).holdsText = false;
+}
+
+void RecordingLabels::SetVisible(std::int16_t i, bool visible)
+{
+    m_log.push_back("SetVisible(" + std::to_string(i) + (visible ? ",on)" : ",off)"));
+    Write(i).visible = visible;
+}
+
+int RecordingLabels::Width(std::int16_t i) const
+{
+    return Read(i).width;
+}
+
+int RecordingLabels::Height(std::int16_t i) const
+{
+    return Read(i).height;
+}
+
+void RecordingLabels::SetWidth(std::int16_t i, int twips)
+{
+    m_log.push_back("SetWidth(" + std::to_string(i) + "," + std::to_string(twips) + ")");
+    Write(i).width = twips;
+}
+
+void RecordingLabels::SetHeight(std::int16_t i, int twips)
+{
+    m_log.push_back("SetHeight(" + std::to_string(i) + "," + std::to_string(twips) + ")");
+    Write(i).height = twips;
+}
+
+const RecordingLabels::Element& RecordingLabels::Read(std::int16_t i) const
+{
+    const auto found = elements.find(i);
+    if (found == elements.end()) {
+        faults.push_back("read " + std::to_string(i));
+        return m_scratch;
+    }
+    return found->second;
+}
+
+RecordingLabels::Element& RecordingLabels::Write(std::int16_t i)
+{
+    const auto found = elements.find(i);
+    if (found == elements.end()) {
+        faults.push_back("write " + std::to_string(i));
+        return m_scratch;
+    }
+    return found->second;
+}
+
+void RecordingSheet::EndDoc()
+{
+    m_log.push_back("EndDoc");
+    // Only a pending sheet is sent; a second EndDoc finds nothing.
+    if (pending) {
+        ++sent;
+    }
+    pending = false;
+}
+
+void RecordingSheet::KillDoc()
+{
+    m_log.push_back("KillDoc");
+    pending = false;
 }
 
 void ScriptedGenerator::Reseed()
