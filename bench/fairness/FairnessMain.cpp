@@ -67,7 +67,10 @@ public:
     std::int16_t HowMany() const override { return m_howMany; }
     bool IsSelected(Control option) const override { return option == m_option; }
     bool PrintingOn() const override { return false; }
-    void ShowSet(std::int16_t, GameKind, const Set& numbers) override { m_consumer(numbers); }
+    void ShowSet(std::int16_t, GameKind, const Set& numbers, std::int16_t) override
+    {
+        m_consumer(numbers);
+    }
     void PrintHeader() override {}
     void PrintSet(GameKind, std::int16_t, const Set&) override {}
 

@@ -439,7 +439,8 @@ Report MakeReport(const ReportInput& input, const std::string& chartFolder)
 
     out << "## The one built-in bias: 2^24 values onto N numbers\n\n"
         << "The generator yields one of 2^24 = 16 777 216 equally likely values; a number from "
-           "1 to N is the whole part of N × value + 1. With 2^24 = q·N + r, r numbers get "
+           "1 to N is the whole part of N × value + 1, a digit the whole part of 10 × value. With "
+           "2^24 = q·N + r, r numbers get "
            "q + 1 of the values and the other N − r get q. For a set of different numbers the "
            "redraw of a clash keeps the same proportions among the numbers still free.\n\n"
         << "| Numbers | q | r | likelier numbers | their excess over 1/N | rarer numbers | "
