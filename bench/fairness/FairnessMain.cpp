@@ -188,7 +188,11 @@ int main(int argc, char** argv)
             }
             return StreamRaw(clock == "frozen");
         } else if (arg == "--sets" && hasValue) {
-            sets = std::stoull(argv[++i]);
+            const std::string value = argv[++i];
+            if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) {
+                return Usage();
+            }
+            sets = std::stoull(value);
         } else if (arg == "--out" && hasValue) {
             out = argv[++i];
         } else if (arg == "--dieharder" && hasValue) {
