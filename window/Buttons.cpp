@@ -49,6 +49,14 @@ bool OptionButton::event(QEvent* event)
     return PressedByAccessKey(*this, event) || QRadioButton::event(event);
 }
 
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the focused button of an exclusive group its tab stop; Tab
+    // is to pass every game button by, so the focus takes no tab stop along.
+    QRadioButton::focusInEvent(event);
+    setFocusPolicy(Qt::FocusPolicy(focusPolicy() & ~Qt::TabFocus));
+}
+
 void OptionButton::nextCheckState()
 {
     // A click that arrives after the button was disabled selects nothing.

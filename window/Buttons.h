@@ -5,8 +5,8 @@
 // even on a button disabled meanwhile. These buttons act on their access key
 // at once, as Enter does, and only while enabled. An option button also
 // never changes the selection while disabled, however late a click on it
-// comes (a screen reader's press is still delivered late by Qt). What a
-// press does is the window's business.
+// comes (a screen reader's press is still delivered late by Qt), and never
+// becomes a tab stop. What a press does is the window's business.
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +31,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void nextCheckState() override;
 };
 
