@@ -1,7 +1,7 @@
 // The in-memory printer document: where a statement's items land, how a line
 // ends, the current position, emptying the document and laying it out again
-// for other metrics. A cell of 100 twips
-// and a line of 200 keep every expected position a round number.
+// for other metrics. A cell of 100 twips and a line of 200 keep every
+// expected position a round number.
 
 #include "PrinterDocument.h"
 
