@@ -19,9 +19,12 @@ namespace tumblepick {
 struct SheetFit
 {
     bool fits = false;
-    double points = 0;                        // the print font's size the sheet is laid out for
-    double widest = 0;                        // twips: where its widest line ends at that size
-    PrinterDocument document{PrintMetrics{}}; // the sheet laid out for that size
+    // The print font's size the sheet is laid out for, and where its widest
+    // line ends at that size, in twips.
+    double points = 0;
+    double widest = 0;
+    // The sheet laid out for that size.
+    PrinterDocument document{PrintMetrics{}};
 };
 
 // device is the 1440-dpi device the sheet is painted on. Without a fit the
