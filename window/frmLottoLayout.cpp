@@ -4,6 +4,7 @@
 
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "ProgramIcon.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "WindowFont.h"
@@ -82,7 +83,7 @@ void SetUpLabel(QLabel& label, const QColor& textColour, Qt::Alignment alignment
 void frmLotto::createWindow()
 {
     setWindowTitle(WindowTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/tumblepick.ico")));
+    setWindowIcon(ProgramIcon());
     // A fixed single border: a title bar with the system menu, minimise and
     // close box, and a size the user cannot change.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
