@@ -13,6 +13,8 @@ add_custom_command(OUTPUT ${changelog_gz}
   COMMENT "Compressing the package changelog")
 add_custom_target(tumblepick_changelog ALL DEPENDS ${changelog_gz})
 install(FILES packaging/copyright ${changelog_gz} DESTINATION ${TUMBLEPICK_DOC_DIR})
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tumblepick)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tumblepick)
