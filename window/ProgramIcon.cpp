@@ -1,6 +1,9 @@
 #include "ProgramIcon.h"
 
+#include "BuiltInImage.h"
 #include "ProgramInfo.h"
+
+#include <QPixmap>
 
 namespace tumblepick {
 
@@ -8,7 +11,8 @@ QIcon ProgramIcon()
 {
     QIcon builtIn;
     for (const int size : {16, 32, 48})
-        builtIn.addFile(QStringLiteral(":/icons/tumblepick-%1.png").arg(size), QSize(size, size));
+        builtIn.addPixmap(QPixmap::fromImage(
+            ReadBuiltInImage(QStringLiteral(":/icons/tumblepick-%1.png").arg(size), "png")));
     return QIcon::fromTheme(QString::fromLatin1(DesktopFileName), builtIn);
 }
 
