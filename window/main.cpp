@@ -4,6 +4,7 @@
 #include "ApplicationIdentity.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "PackagedFonts.h"
 #include "frmLotto.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     tumblepick::SetApplicationIdentity();
+    tumblepick::LoadPackagedFonts();
 
     tumblepick::frmLotto window;
     window.show();
