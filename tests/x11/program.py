@@ -49,6 +49,10 @@ class Program:
         self.session = session
         env = {k: session.env[k] for k in ("PATH", "LANG", "HOME", "XDG_RUNTIME_DIR", "DISPLAY",
                                            "DBUS_SESSION_BUS_ADDRESS", "CUPS_SERVER")}
+        # The installed icons come first in the icon theme, as on a desktop
+        # where the program is installed.
+        program = install(build_dir)
+        env["XDG_DATA_DIRS"] = "%s:/usr/local/share:/usr/share" % (program.parent.parent / "share")
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "TUMBLEPICK_X11_SESSION": session.env["TUMBLEPICK_X11_SESSION"]})
         if scale:
@@ -57,7 +61,7 @@ class Program:
         self.env = env
         Program._count += 1
         self.log_name = "tumblepick-%d" % Program._count
-        self.proc = session.spawn([str(install(build_dir))], self.log_name, env=env)
+        self.proc = session.spawn([str(program)], self.log_name, env=env)
         self.wid = wait_for("the main window to be mapped and framed", self._framed, timeout=30)
         wait_for("the program on the accessibility bus", self._frame_showing, timeout=30)
         self._settle()
