@@ -32,6 +32,7 @@ class QRadioButton;
 namespace tumblepick {
 
 class ClientArea;
+class HandOverWaitBox;
 class LabelArray;
 class ScrollBar;
 class TextBox;
@@ -135,7 +136,9 @@ private:
     QAction* ControlAction(Control control) const;
 
     void KeepCentredUntilSeen();
-    void FinishHandOver();
+    void LeaveProgram();
+    void EndLeaving();
+    void HandOverEnded();
     void SheetNotPrinted(const QString& reason, bool sheetKept);
     void SheetQueued(const QString& notice);
 
@@ -170,6 +173,11 @@ private:
     QAction* m_mnuExit = nullptr;
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuAbout = nullptr;
+
+    // Shown while leaving waits for a sheet on its way; leaving, once begun,
+    // is never begun again.
+    HandOverWaitBox* m_handOverWait = nullptr;
+    bool m_leaving = false;
 
     // The outer size the window was last centred with; while the window
     // system has not yet given the window its frame, the centring is done
