@@ -32,10 +32,10 @@ class QRadioButton;
 namespace tumblepick {
 
 class ClientArea;
-class HandOverWaitBox;
 class LabelArray;
 class ScrollBar;
 class TextBox;
+class WaitBox;
 class frmLottoHost;
 
 inline const QString WindowTitle = QStringLiteral("Tumblepick Lakemark for Windows 95");
@@ -176,7 +176,7 @@ private:
 
     // Shown while leaving waits for a sheet on its way; leaving, once begun,
     // is never begun again.
-    HandOverWaitBox* m_handOverWait = nullptr;
+    WaitBox* m_handOverWait = nullptr;
     bool m_leaving = false;
 
     // The outer size the window was last centred with; while the window

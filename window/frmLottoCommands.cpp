@@ -35,7 +35,7 @@ void frmLotto::connectPrinter()
 
 void frmLotto::cmdDoQuickPick_Click()
 {
-    QuickPickRun(static_cast<RunHost&>(*m_host), *m_generator);
+    QuickPickRun(*m_host, *m_generator);
 }
 
 void frmLotto::cmdClear_Click()

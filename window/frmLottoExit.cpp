@@ -3,12 +3,13 @@
 // discards a sheet that has not been sent with "&Print"; a sheet that
 // "&Print" is still handing over is waited for, with the window answering.
 
-#include "HandOverWaitBox.h"
 #include "MsgBox.h"
 #include "ProgramEnd.h"
+#include "WaitBox.h"
 #include "frmLotto.h"
 
 #include <QCloseEvent>
+#include <chrono>
 #include <utility>
 
 namespace tumblepick {
@@ -22,6 +23,17 @@ QString AboutText()
     const QString paragraphBreak = QString(QChar(10)) + QChar(13) + QChar(10) + QChar(13);
     return QStringLiteral("Tumblepick Lakemark for Windows 95 Version 1.0") + paragraphBreak +
            QStringLiteral("Lakemark Flag graphic Corel.");
+}
+
+// What leaving says while a sheet sent with "&Print" is on its way.
+QString HandOverWaitText(std::chrono::milliseconds limit)
+{
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
+    return QStringLiteral("Sending the pick sheet to the printer\u2026\n\n"
+                          "The program ends as soon as the printer has answered, "
+                          "at the latest in %1 %2.")
+        .arg(seconds)
+        .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
 }
 
 } // namespace
@@ -80,8 +92,10 @@ void frmLotto::LeaveProgram()
     // program waits, within the hand-over's time limit, for the printer to
     // take it, and the user may leave at once instead.
     m_leaving = true;
-    m_handOverWait = new HandOverWaitBox(m_printer->HandOverTimeLeft(), this);
-    connect(m_handOverWait, &HandOverWaitBox::LeaveNow, this, &frmLotto::EndLeaving);
+    const std::chrono::milliseconds left = m_printer->HandOverTimeLeft();
+    m_handOverWait =
+        new WaitBox(WindowTitle, HandOverWaitText(left), QStringLiteral("&Leave Now"), left, this);
+    connect(m_handOverWait, &WaitBox::WaitOver, this, &frmLotto::EndLeaving);
     m_handOverWait->open();
 }
 
@@ -95,7 +109,7 @@ void frmLotto::EndLeaving()
 {
     if (m_handOverWait == nullptr)
         return;
-    HandOverWaitBox* box = std::exchange(m_handOverWait, nullptr);
+    WaitBox* box = std::exchange(m_handOverWait, nullptr);
     box->hide();
     box->deleteLater();
     // A hand-over still under way gets a last few seconds from the printer

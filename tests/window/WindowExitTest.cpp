@@ -5,9 +5,9 @@
 
 #include "../printing/EventLoopProbe.h"
 #include "ClientArea.h"
-#include "HandOverWaitBox.h"
 #include "LabelArray.h"
 #include "ScrollBar.h"
+#include "WaitBox.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -52,7 +52,12 @@ private Q_SLOTS:
     void leavingSaysNothingOfTheSheetsFate();
 
 private:
-    HandOverWaitBox* WaitBox() const { return scene->window.findChild<HandOverWaitBox*>(); }
+    // The waiting box on show over the window, if any.
+    WaitBox* ShownWaitBox() const
+    {
+        WaitBox* box = scene->window.findChild<WaitBox*>();
+        return box != nullptr && box->isVisible() ? box : nullptr;
+    }
     void RunWithPrinting(int count = 2)
     {
         frmLotto& window = scene->window;
@@ -130,7 +135,7 @@ void WindowExitTest::everyWayOutDiscardsAnUnsentSheet()
     QVERIFY(!scene->window.printer().IsHandingOver());
     QCOMPARE(scene->ends.ends, ends);
     // Nothing was on its way: the program ends at once, with no box.
-    QVERIFY(WaitBox() == nullptr);
+    QVERIFY(ShownWaitBox() == nullptr);
     if (way == QLatin1String("close"))
         QVERIFY(!scene->window.isVisible());
     QTest::qWait(50);
@@ -153,7 +158,7 @@ void WindowExitTest::leavingAfterPrintSendsNothingMore()
     scene->window.cmdPrint()->click();
     QVERIFY(scene->window.printer().WaitForHandOver(HandOverWait));
     Leave(way);
-    QVERIFY(WaitBox() == nullptr);
+    QVERIFY(ShownWaitBox() == nullptr);
     QCOMPARE(scene->ends.ends, way == QLatin1String("close") ? 0 : 1);
     QTest::qWait(50);
     QCOMPARE(scene->log.Sheets().size(), 1);
@@ -163,7 +168,7 @@ void WindowExitTest::leavingWithNothingPendingIsQuiet()
 {
     scene->window.cmdExit()->click();
     QCOMPARE(scene->ends.ends, 1);
-    QVERIFY(WaitBox() == nullptr);
+    QVERIFY(ShownWaitBox() == nullptr);
     QVERIFY(scene->log.Sheets().isEmpty());
     QVERIFY(scene->boxes.boxes.isEmpty());
 }
@@ -201,13 +206,13 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     QVERIFY(!window.printer().HasPendingDocument());
     QCOMPARE(scene->ends.ends, 0);
     QVERIFY(window.isVisible());
-    HandOverWaitBox* box = WaitBox();
+    WaitBox* box = ShownWaitBox();
     QVERIFY(box != nullptr);
     QVERIFY(box->isVisible());
     QCOMPARE(box->windowModality(), Qt::WindowModal);
     QVERIFY2(box->Text().startsWith(QStringLiteral("Sending the pick sheet to the printer")),
              qPrintable(box->Text()));
-    QCOMPARE(box->LeaveNowButton()->text(), QStringLiteral("&Leave Now"));
+    QCOMPARE(box->Button()->text(), QStringLiteral("&Leave Now"));
     // The window keeps handling events while it waits.
     QTest::qWait(300);
     QCOMPARE(scene->ends.ends, 0);
@@ -216,13 +221,13 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     if (end == QLatin1String("taken"))
         scene->log.Release();
     else if (end == QLatin1String("Leave Now"))
-        QTest::mouseClick(box->LeaveNowButton(), Qt::LeftButton);
+        QTest::mouseClick(box->Button(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(scene->ends.ends, 1, 10000);
     const qint64 endedAfter = sinceSent.elapsed();
     QVERIFY2(
         probe.LongestGap() < 100,
         qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(probe.LongestGap())));
-    QVERIFY(WaitBox() == nullptr || !WaitBox()->isVisible());
+    QVERIFY(ShownWaitBox() == nullptr);
 
     if (end == QLatin1String("taken")) {
         QCOMPARE(scene->log.Sheets().size(), 1);
@@ -254,8 +259,8 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     scene->log.HoldBack();
     window.cmdPrint()->click();
     QTest::keyClick(&window, Qt::Key_Escape);
-    QVERIFY(WaitBox() != nullptr);
-    QTRY_VERIFY(WaitBox()->isActiveWindow());
+    QVERIFY(ShownWaitBox() != nullptr);
+    QTRY_VERIFY(ShownWaitBox()->isActiveWindow());
 
     // What the window system would deliver to the window under the box: it
     // is held back, as the box is modal to the window.
@@ -270,7 +275,7 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     window.mnuExit()->trigger();
     QVERIFY(!window.close());
     QTest::qWait(100);
-    QCOMPARE(window.findChildren<HandOverWaitBox*>().size(), 1);
+    QCOMPARE(window.findChildren<WaitBox*>().size(), 1);
     QCOMPARE(scene->ends.ends, 0);
     QCOMPARE(window.MaxID(), std::int16_t{2});
     QVERIFY(window.lblSet().Label(1)->isVisible());
@@ -283,7 +288,7 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     window.cmdExit()->click();
     QTest::qWait(50);
     QCOMPARE(scene->ends.ends, 1);
-    QCOMPARE(window.findChildren<HandOverWaitBox*>().size(), 0);
+    QCOMPARE(window.findChildren<WaitBox*>().size(), 0);
 }
 
 void WindowExitTest::leavingSaysNothingOfTheSheetsFate_data()
@@ -303,7 +308,7 @@ void WindowExitTest::leavingSaysNothingOfTheSheetsFate()
     scene->log.HoldBack();
     scene->window.cmdPrint()->click();
     scene->window.close();
-    QVERIFY(WaitBox() != nullptr);
+    QVERIFY(ShownWaitBox() != nullptr);
     scene->log.Release();
     QTRY_COMPARE_WITH_TIMEOUT(scene->ends.ends, 1, 10000);
     QTest::qWait(100);
