@@ -113,6 +113,13 @@ public:
     void SetMenuChecked(Control menuItem, bool checked);
     bool IsSelected(Control option) const;
 
+    // Whether a handler may act for the control: it is enabled and the
+    // program is not on its way out. A click can reach a handler after its
+    // control was disabled (Qt delivers some clicks late), and a handler then
+    // does nothing.
+    bool TakesInput(const QWidget& control) const;
+    bool TakesInput(const QAction& menuItem) const;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -174,16 +181,19 @@ private:
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuAbout = nullptr;
 
-    // Shown while leaving waits for a sheet on its way; leaving, once begun,
-    // is never begun again.
+    // Shown while leaving waits for a sheet on its way.
     WaitBox* m_handOverWait = nullptr;
-    bool m_leaving = false;
 
     // The outer size the window was last centred with; while the window
     // system has not yet given the window its frame, the centring is done
     // again as soon as the frame is known.
     QSizeF m_centredOuterSize;
     bool m_keepCentred = false;
+
+    // Set once a way out has begun, never cleared: while leaving waits for a
+    // sheet on its way and after the program's end, the keys and clicks still
+    // queued are not acted on, and no second wait or end begins.
+    bool m_leaving = false;
 };
 
 } // namespace tumblepick

@@ -8,7 +8,9 @@
 #include "WaitBox.h"
 #include "frmLotto.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <chrono>
 #include <utility>
 
@@ -45,12 +47,16 @@ void frmLotto::mnuAbout_Click()
 
 void frmLotto::cmdExit_Click()
 {
+    if (!TakesInput(*m_cmdExit))
+        return;
     m_printer->KillDoc();
     LeaveProgram();
 }
 
 void frmLotto::mnuExit_Click()
 {
+    if (!TakesInput(*m_mnuExit))
+        return;
     m_printer->KillDoc();
     LeaveProgram();
 }
@@ -64,12 +70,12 @@ void frmLotto::closeEvent(QCloseEvent* event)
 {
     // Leaving already waits for a sheet on its way, and ends the program
     // itself when that wait is over.
-    if (m_leaving) {
+    if (m_handOverWait != nullptr) {
         event->ignore();
         return;
     }
     Form_Unload();
-    if (m_printer->IsHandingOver()) {
+    if (!m_leaving && m_printer->IsHandingOver()) {
         // The window stays while it waits, and the wait ends the program.
         event->ignore();
         LeaveProgram();
@@ -84,6 +90,7 @@ void frmLotto::LeaveProgram()
     // A second way out while the first waits starts no second wait or end.
     if (m_leaving)
         return;
+    m_leaving = true;
     if (!m_printer->IsHandingOver()) {
         EndProgram();
         return;
@@ -91,7 +98,6 @@ void frmLotto::LeaveProgram()
     // A sheet already sent with "&Print" is not dropped on the way out: the
     // program waits, within the hand-over's time limit, for the printer to
     // take it, and the user may leave at once instead.
-    m_leaving = true;
     const std::chrono::milliseconds left = m_printer->HandOverTimeLeft();
     m_handOverWait =
         new WaitBox(WindowTitle, HandOverWaitText(left), QStringLiteral("&Leave Now"), left, this);
