@@ -244,6 +244,11 @@ private:
 
 CupsDestination::CupsDestination(CupsLimits limits) : m_limits(limits) {}
 
+std::chrono::milliseconds CupsDestination::TimeLimit() const
+{
+    return std::chrono::milliseconds(m_limits.totalMs);
+}
+
 HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
 {
     return HandOverSteps(m_limits, document).Run();

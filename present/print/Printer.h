@@ -9,15 +9,17 @@
 // A sheet stays pending until the destination has accepted it, so a failed
 // "&Print" can be pressed again; KillDoc discards it at any time.
 
+#include "PendingSheet.h"
 #include "PrinterDocument.h"
 #include "SheetDestination.h"
 
 #include <QObject>
+#include <chrono>
 #include <memory>
 
 namespace tumblepick {
 
-class Printer : public QObject
+class Printer : public QObject, public PendingSheet
 {
     Q_OBJECT
 public:
@@ -34,14 +36,17 @@ public:
     // nothing reported. While a hand-over is under way the sheet on its way is
     // not sent twice; a newer sheet (the earlier one cleared and a new one
     // written) is sent as soon as the hand-over ends.
-    void EndDoc();
+    void EndDoc() override;
     // Discards the pending document; with none pending nothing happens.
-    void KillDoc();
+    void KillDoc() override;
 
     bool HasPendingDocument() const;
     bool IsHandingOver() const;
     // Waits at most msecs for a hand-over in flight; true when none is left.
     bool WaitForHandOver(int msecs);
+    // How much of its destination's time limit the hand-over in flight has
+    // left; zero when none is in flight or it has overrun its limit.
+    std::chrono::milliseconds HandOverTimeLeft() const;
 
     const PrinterDocument& Document() const;
 
@@ -53,6 +58,9 @@ Q_SIGNALS:
     // another EndDoc can send it; false when it was discarded while it was on
     // its way.
     void SheetNotPrinted(const tumblepick::HandOverResult& failure, bool sheetKept);
+    // A hand-over has ended, after the signal that tells what became of its
+    // sheet. Another may be in flight already: a newer sheet sent meanwhile.
+    void HandOverEnded();
 
 private:
     struct State;
