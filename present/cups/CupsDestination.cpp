@@ -18,7 +18,7 @@ using Clock = CupsSession::Clock;
 // A step that went through gives nothing; one that failed gives the failure.
 using StepFailure = std::optional<HandOverResult>;
 
-constexpr const char* kJobTitle = "Tumblepick pick sheet";
+constexpr const char* JobTitle = "Tumblepick pick sheet";
 
 struct FreeDest
 {
@@ -129,7 +129,7 @@ private:
         // A second early, as the scheduler's clock counts whole seconds.
         m_createSentAt = std::time(nullptr) - 1;
         const ipp_status_t status = cupsCreateDestJob(m_session.Http(), m_dest.get(), m_info.get(),
-                                                      &m_jobId, kJobTitle, 0, nullptr);
+                                                      &m_jobId, JobTitle, 0, nullptr);
         if (m_jobId <= 0 || !IsSuccess(status)) {
             m_jobId = 0;
             return m_session.FailureOf(CupsRequest::CreateJob, cupsLastError(), m_printer);
@@ -201,7 +201,7 @@ private:
         }
         QList<int> left{m_jobId};
         if (m_jobId <= 0) {
-            left = EmptyJobsOf(cleanup.Http(), m_dest.get(), kJobTitle, m_createSentAt);
+            left = EmptyJobsOf(cleanup.Http(), m_dest.get(), JobTitle, m_createSentAt);
         } else if (m_documentSent) {
             const int state = JobState(cleanup.Http(), m_dest.get(), m_jobId);
             if (state == IPP_JSTATE_COMPLETED) {
