@@ -4,6 +4,7 @@
 
 #include "ClockGenerator.h"
 #include "DrawSet.h"
+#include "GameOptions.h"
 #include "QuickPickRun.h"
 
 #include <array>
@@ -13,9 +14,6 @@
 namespace {
 
 using namespace tumblepick;
-
-constexpr std::array<Control, 6> Options{Control::optBig,  Control::opt6, Control::opt5,
-                                         Control::optKeno, Control::opt4, Control::opt3};
 
 // Answers like the real window with one game selected and printing off, and
 // throws every set away.
@@ -85,7 +83,7 @@ BENCHMARK(BM_DrawSet)->DenseRange(0, 5);
 void BM_QuickPickRun(benchmark::State& state)
 {
     const GameKind game = GameAt(state);
-    NullHost host(Options[static_cast<std::size_t>(state.range(0))], RuleOf(game).maxSets);
+    NullHost host(OptionOf(game), RuleOf(game).maxSets);
     ClockGenerator generator;
     for (auto _ : state) {
         QuickPickRun(host, generator);

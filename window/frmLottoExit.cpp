@@ -23,8 +23,7 @@ QString AboutText()
     // The two paragraphs are parted by line feed, carriage return, line
     // feed, carriage return, in that order.
     const QString paragraphBreak = QString(QChar(10)) + QChar(13) + QChar(10) + QChar(13);
-    return QStringLiteral("Tumblepick Lakemark for Windows 95 Version 1.0") + paragraphBreak +
-           QStringLiteral("Lakemark Flag graphic Corel.");
+    return VersionLine + paragraphBreak + QStringLiteral("Lakemark Flag graphic Corel.");
 }
 
 // What leaving says while a sheet sent with "&Print" is on its way.
@@ -42,7 +41,7 @@ QString HandOverWaitText(std::chrono::milliseconds limit)
 
 void frmLotto::mnuAbout_Click()
 {
-    MsgBox(AboutText(), QStringLiteral("About ") + WindowTitle, MsgBoxStyle::Information, this);
+    MsgBox(AboutText(), AboutTitle, MsgBoxStyle::Information, this);
 }
 
 void frmLotto::cmdExit_Click()

@@ -9,6 +9,7 @@
 //   tumblepick_fairness --raw real|frozen
 
 #include "ClockGenerator.h"
+#include "GameOptions.h"
 #include "GameTally.h"
 #include "QuickPickRun.h"
 #include "Report.h"
@@ -29,25 +30,6 @@ namespace {
 
 using namespace tumblepick;
 using namespace tumblepick::fairness;
-
-Control OptionOf(GameKind game)
-{
-    switch (game) {
-    case GameKind::BigGame:
-        return Control::optBig;
-    case GameKind::Lotto:
-        return Control::opt6;
-    case GameKind::Cash5:
-        return Control::opt5;
-    case GameKind::Keno:
-        return Control::optKeno;
-    case GameKind::Pick4:
-        return Control::opt4;
-    case GameKind::Pick3:
-        return Control::opt3;
-    }
-    return Control::opt6;
-}
 
 // Answers like the window with one game selected, printing off and the count
 // at the game's most, and hands every set it is shown to a consumer.

@@ -9,6 +9,7 @@
 #include "PickSheet.h"
 #include "Printer.h"
 #include "PrivateCups.h"
+#include "ProgramTexts.h"
 #include "ReportSpy.h"
 
 #include <QElapsedTimer>
@@ -141,8 +142,8 @@ void CupsPrintTest::sheetArrivesAsOneJob()
 
     const QStringList printed = SimplifiedLines(m_cups->JobText(jobs.last()));
     QCOMPARE(lines.size(), 4);
-    QVERIFY(lines.contains(QStringLiteral("Tumblepick Lakemark for Windows 95")));
-    QVERIFY(lines.contains(QStringLiteral("Good Luck !!!")));
+    QVERIFY(lines.contains(WindowTitle));
+    QVERIFY(lines.contains(SheetGreeting));
     for (const QString& line : lines) {
         QVERIFY2(printed.contains(line),
                  qPrintable(QStringLiteral("\"%1\" is not on the printed "

@@ -45,9 +45,10 @@ public:
     // Waits until at least count jobs have arrived or msecs have passed.
     bool WaitForJobs(int count, int msecs) const;
 
-    // pdftotext -layout of a delivered job; empty with Error() on failure.
+    // A delivered job read back through the tests' PDF reader
+    // (PdfReadBack.h): its text as laid out, and the "Page size" of its
+    // information; empty with Error() on failure.
     QString JobText(const QString& job);
-    // The "Page size" line of pdfinfo for a delivered job.
     QString JobPageSize(const QString& job);
 
 private:

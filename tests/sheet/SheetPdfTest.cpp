@@ -5,10 +5,12 @@
 // every line fits, down to 6 points, and a sheet narrower paper cannot hold
 // is refused.
 
+#include "FakeDestination.h"
 #include "PdfReadBack.h"
 #include "PickSheet.h"
 #include "PrintFont.h"
 #include "Printer.h"
+#include "ProgramTexts.h"
 #include "SheetRenderer.h"
 
 #include <QBuffer>
@@ -74,15 +76,6 @@ QPageSize Roll(double widthMm)
     return QPageSize(QSizeF(widthMm, 297), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
-class NothingSent : public SheetDestination
-{
-public:
-    HandOverResult HandOver(const PrinterDocument&) override
-    {
-        return {HandOverKind::Unexpected, QStringLiteral("nothing is sent from a test")};
-    }
-};
-
 // A whole sheet as a run writes it: the header and sets of one game, the
 // largest numbers so that every number is two digits wide.
 struct WrittenSheet
@@ -94,7 +87,7 @@ struct WrittenSheet
 
 WrittenSheet WriteSheet(GameKind game, int sets)
 {
-    Printer printer(std::make_unique<NothingSent>());
+    Printer printer(test::SheetLog::NothingSent());
     PrintHeader(printer);
     for (int i = 1; i <= sets; ++i) {
         Set numbers;
@@ -103,9 +96,7 @@ WrittenSheet WriteSheet(GameKind game, int sets)
             numbers.push_back(static_cast<std::int16_t>(game == GameKind::Pick3 ? 9 : 59 + n));
         PrintSet(printer, game, static_cast<std::int16_t>(i), numbers);
     }
-    return {{QStringLiteral("Tumblepick Lakemark for Windows 95"), QStringLiteral("Good Luck !!!")},
-            printer.Document().TextLines(),
-            printer.Document()};
+    return {{WindowTitle, SheetGreeting}, printer.Document().TextLines(), printer.Document()};
 }
 
 } // namespace
@@ -271,7 +262,7 @@ void SheetPdfTest::carriesTitleAndCreator()
     QString error;
     const std::optional<QString> title = ReadPdfInfo(result.pdf, QStringLiteral("Title"), &error);
     QVERIFY2(title, qPrintable(error));
-    QCOMPARE(*title, QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(*title, WindowTitle);
     const std::optional<QString> creator =
         ReadPdfInfo(result.pdf, QStringLiteral("Creator"), &error);
     QVERIFY2(creator, qPrintable(error));

@@ -3,9 +3,10 @@
 // "&Print", and none drops a sheet that "&Print" is still handing over: the
 // window waits for it, answering all the while, and lets the user leave now.
 
-#include "../printing/EventLoopProbe.h"
 #include "ClientArea.h"
+#include "EventLoopProbe.h"
 #include "LabelArray.h"
+#include "ProgramTexts.h"
 #include "ScrollBar.h"
 #include "WaitBox.h"
 #include "WindowTestSupport.h"
@@ -27,7 +28,6 @@ Q_DECLARE_METATYPE(tumblepick::HandOverKind)
 
 namespace {
 
-constexpr int HandOverWait = 5000;
 // Short enough to wait out, long enough that the other ends come first.
 constexpr std::chrono::milliseconds ShortTimeLimit{1500};
 
@@ -85,9 +85,9 @@ void WindowExitTest::aboutBoxTextAndTitle()
     scene->window.mnuAbout()->trigger();
     QCOMPARE(scene->boxes.boxes.size(), 1);
     const test::ShownBox box = scene->boxes.boxes.first();
-    QCOMPARE(box.title, QStringLiteral("About Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(box.title, AboutTitle);
     QCOMPARE(box.style, 64);
-    const QString first = QStringLiteral("Tumblepick Lakemark for Windows 95 Version 1.0");
+    const QString first = VersionLine;
     const QString second = QStringLiteral("Lakemark Flag graphic Corel.");
     QCOMPARE(box.text.size(), first.size() + 4 + second.size());
     QVERIFY(box.text.startsWith(first));
@@ -156,7 +156,7 @@ void WindowExitTest::leavingAfterPrintSendsNothingMore()
     QFETCH(QString, way);
     RunWithPrinting();
     scene->window.cmdPrint()->click();
-    QVERIFY(scene->window.printer().WaitForHandOver(HandOverWait));
+    QVERIFY(scene->window.printer().WaitForHandOver(test::HandOverWaitMs));
     Leave(way);
     QVERIFY(ShownWaitBox() == nullptr);
     QCOMPARE(scene->ends.ends, way == QLatin1String("close") ? 0 : 1);

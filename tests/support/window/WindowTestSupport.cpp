@@ -1,11 +1,10 @@
-// The window tests' shared fakes and recorders.
+// The window tests' recorders and scene.
 
 #include "WindowTestSupport.h"
 
 #include "ScrollBar.h"
 
 #include <QAction>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -13,56 +12,6 @@
 #include <cmath>
 
 namespace tumblepick::test {
-
-HandOverResult FakeDestination::HandOver(const PrinterDocument& document)
-{
-    bool hold = false;
-    {
-        QMutexLocker lock(&m_shared->mutex);
-        hold = m_shared->holdBack;
-    }
-    // A held hand-over gives up after a while, so a failing test cannot hang.
-    if (hold)
-        m_shared->release.tryAcquire(1, 20000);
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->sheets << document.TextLines();
-    return m_shared->answer;
-}
-
-std::chrono::milliseconds FakeDestination::TimeLimit() const
-{
-    QMutexLocker lock(&m_shared->mutex);
-    return m_shared->timeLimit;
-}
-
-QList<QStringList> SheetLog::Sheets() const
-{
-    QMutexLocker lock(&m_shared->mutex);
-    return m_shared->sheets;
-}
-
-void SheetLog::Answer(HandOverKind kind, const QString& message, const QString& printer)
-{
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->answer = {kind, message, printer};
-}
-
-void SheetLog::HoldBack()
-{
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->holdBack = true;
-}
-
-void SheetLog::Release()
-{
-    m_shared->release.release();
-}
-
-void SheetLog::SetTimeLimit(std::chrono::milliseconds limit)
-{
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->timeLimit = limit;
-}
 
 BoxRecorder::BoxRecorder()
 {
@@ -113,6 +62,11 @@ void Scene::Run(QRadioButton* game, int count, bool printingOn)
     if (printingOn)
         window.mnuPrintOn()->trigger();
     window.cmdDoQuickPick()->click();
+}
+
+QString ObjectNameOf(Control control)
+{
+    return QString::fromStdString(NameOf(control));
 }
 
 QRect TwipsOf(const QWidget& widget, const TwipScale& scale)
