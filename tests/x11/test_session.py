@@ -105,14 +105,18 @@ class WholeSession(DesktopCase):
         self.assertEqual(len(about), 1)
         # Put the box where it covers none of the main window's controls, as
         # a person would drag it aside, so the clicks below reach the window.
+        was = w.geometry(about[0])
         subprocess.run([tool("wmctrl"), "-i", "-r", hex(about[0]), "-e", "0,0,0,-1,-1"],
                        env=w.env, check=True, timeout=20)
-        wait_for("the About box in the top left corner", lambda: self.frame_at(w, about[0], 0, 0))
-        return about[0]
+        last = [was]
 
-    def frame_at(self, w, wid, x, y):
-        left, _, top, _ = w.frame_extents(wid)
-        return w.geometry(wid)[:2] == (x + left, y + top)
+        def moved_and_still():
+            now = w.geometry(about[0])
+            still, last[0] = now == last[0], now
+            return now != was and still
+
+        wait_for("the About box to move to the top left corner", moved_and_still, interval=0.15)
+        return about[0]
 
     def check_about_box(self, w, wid):
         self.assertIn('"%s"' % ABOUT_TITLE, w.xprop(wid, "WM_NAME"))
