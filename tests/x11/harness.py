@@ -88,6 +88,22 @@ def wait_for(what, probe, timeout=15.0, interval=0.1):
         time.sleep(interval)
 
 
+def wait_steady(what, read, key=None, timeout=15.0, interval=0.1):
+    """Reads until two readings in a row agree (compared by key(reading)
+    when key is given) and returns the last: for a state that settles by
+    itself, a window placed or a picture drawn."""
+    last = [read()]
+
+    def agree():
+        now = read()
+        same = (key(now) == key(last[0])) if key else now == last[0]
+        last[0] = now
+        return same
+
+    wait_for(what, agree, timeout, interval)
+    return last[0]
+
+
 def give_time(what, seconds):
     """The one wait without a condition: gives something that must NOT
     happen (what: a second sheet, an end the input must not cause) a fixed

@@ -18,7 +18,7 @@ from pathlib import Path
 
 import accessible
 import xping
-from harness import end_process, install_prefix, tool, wait_for
+from harness import end_process, install_prefix, tool, wait_for, wait_steady
 from picture import Picture
 from texts import TITLE
 
@@ -97,14 +97,8 @@ class Program:
     def _settle(self):
         # The window may be moved once more after it is framed (centring by
         # its outer size); wait until two readings a moment apart agree.
-        last = [None]
-
-        def agree():
-            now = (self.geometry(), self.frame_extents())
-            same, last[0] = now == last[0], now
-            return same
-
-        wait_for("the window to stay where it is", agree, timeout=15, interval=0.15)
+        wait_steady("the window to stay where it is",
+                    lambda: (self.geometry(), self.frame_extents()), interval=0.15)
 
     def output(self):
         """What the program wrote to stdout and stderr so far."""
@@ -152,14 +146,8 @@ class Program:
         """The whole screen once the program has drawn what its input asked
         for: taken again until two pictures in a row agree."""
         self.handled()
-        last = [self._grab()]
-
-        def agree():
-            now = self._grab()
-            same, last[0] = now.rgb == last[0].rgb, now
-            return now if same else None
-
-        return wait_for("the screen to stop changing", agree, timeout=30, interval=0.05)
+        return wait_steady("the screen to stop changing", self._grab, key=lambda p: p.rgb,
+                           timeout=30, interval=0.05)
 
     def _grab(self):
         done = subprocess.run([tool("import"), "-window", "root", "-depth", "8", "ppm:-"],

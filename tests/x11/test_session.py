@@ -4,7 +4,7 @@ box in both states, and the count following the scroll bar's thumb."""
 
 import subprocess
 
-from harness import give_time, tool, wait_for
+from harness import give_time, tool, wait_for, wait_steady
 from texts import ABOUT_LINES, ABOUT_TITLE, GAMES, caption, number_text, numbers_in
 from x11case import DesktopCase, main, sheet_lines
 
@@ -108,14 +108,8 @@ class WholeSession(DesktopCase):
         was = w.geometry(about[0])
         subprocess.run([tool("wmctrl"), "-i", "-r", hex(about[0]), "-e", "0,0,0,-1,-1"],
                        env=w.env, check=True, timeout=20)
-        last = [was]
-
-        def moved_and_still():
-            now = w.geometry(about[0])
-            still, last[0] = now == last[0], now
-            return now != was and still
-
-        wait_for("the About box to move to the top left corner", moved_and_still, interval=0.15)
+        wait_for("the About box to move", lambda: w.geometry(about[0]) != was)
+        wait_steady("the About box to stop", lambda: w.geometry(about[0]), interval=0.15)
         return about[0]
 
     def check_about_box(self, w, wid):

@@ -12,7 +12,7 @@ program's texts (see texts.py).
 import re
 import time
 
-from harness import SOURCE, wait_for
+from harness import SOURCE, wait_for, wait_steady
 from picture import GREY
 from texts import GAMES, number_text
 
@@ -111,16 +111,9 @@ class Window:
         taken the input sent so far, and two readings in a row agree, so an
         effect it would deliver late has come by then."""
         self.program.handled()
-        last = [None]
-
-        def agree():
-            tree = self.program.tree()
-            now = [(n.role, n.name, n.extents, sorted(n.states), n.text, n.value)
-                   for n in tree.walk()]
-            same, last[0] = now == last[0], now
-            return tree if same else None
-
-        return wait_for("the window to stop changing", agree, timeout=15)
+        return wait_steady("the window to stop changing", self.program.tree,
+                           key=lambda tree: [(n.role, n.name, n.extents, sorted(n.states),
+                                              n.text, n.value) for n in tree.walk()])
 
     # ----- controls --------------------------------------------------------
     def control(self, role, name, tree=None):
@@ -187,20 +180,16 @@ class Window:
         returns the tree once the count has stopped changing."""
         x, y, w, h = self.device(self.scroll_bar().extents)
         self.program.clicks(x + w - h // 2, y + h // 2, times)
-        last = [None]
-
-        def settled(tree):
-            now = self.count_box(tree).text
-            done = now == last[0]
-            last[0] = now
-            return done
-        return self.until("the count to settle after %d clicks" % times, settled)
+        return wait_steady("the count to settle after %d clicks" % times, self.program.tree,
+                           key=lambda tree: self.count_box(tree).text)
 
     def wait_results(self, count, timeout=15):
         """Waits until count result labels show, and returns them."""
-        return wait_for("%d result labels" % count,
-                        lambda: (lambda found: found if len(found) == count else None)(
-                            self.result_labels()), timeout=timeout)
+        def shown():
+            found = self.result_labels()
+            return found if len(found) == count else None
+
+        return wait_for("%d result labels" % count, shown, timeout=timeout)
 
     def dialogs(self):
         """The program's other windows on screen (the About box)."""
