@@ -166,9 +166,9 @@ void SheetPdfTest::wordsStandOnTheGrid()
     PrinterDocument document(metrics);
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
-    document.Print({{0, "Tumblepick Lakemark for Windows 95"}});
+    document.Print({{0, WindowTitle}});
     document.SetCurrentX(1440);
-    document.Print({{0, "Good Luck !!!"}});
+    document.Print({{0, SheetGreeting}});
     document.Print({});
     document.Print({{11, "[Game 12"},
                     {19, "]"},
@@ -207,8 +207,8 @@ void SheetPdfTest::wordsStandOnTheGrid()
     const double cell = metrics.cellWidth;
     const double line = metrics.lineHeight;
     QList<ExpectedWord> expected;
-    expected += WordsOf("Tumblepick Lakemark for Windows 95", 1440, 1440, cell);
-    expected += WordsOf("Good Luck !!!", 1440, 1440 + line, cell);
+    expected += WordsOf(WindowTitle, 1440, 1440, cell);
+    expected += WordsOf(SheetGreeting, 1440, 1440 + line, cell);
     expected +=
         WordsOf("          [Game 12]   3  - 17 - 22 - 41 - 50 B 7", 0, 1440 + 3 * line, cell);
     expected += WordsOf("          [Game 1 ]   1  - 5  - 9  - 12 - 18 - 23- 27 - 34", 0,
