@@ -11,11 +11,13 @@
 #include "PrivateCups.h"
 #include "ProgramTexts.h"
 #include "ReportSpy.h"
+#include "TestWaits.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
 using namespace tumblepick;
+using tumblepick::test::HandOverWaitMs;
 using tumblepick::test::PrivateCups;
 using tumblepick::test::ReportSpy;
 
@@ -100,12 +102,9 @@ private:
 
 void CupsPrintTest::initTestCase()
 {
-    const QString missing = PrivateCups::MissingTools();
-    if (!missing.isEmpty()) {
-        QFAIL(qPrintable(missing));
-    }
-    m_cups = std::make_unique<PrivateCups>();
-    QVERIFY2(m_cups->Start(), qPrintable(m_cups->Error()));
+    QString why;
+    m_cups = PrivateCups::Started(&why);
+    QVERIFY2(m_cups, qPrintable(why));
 }
 
 void CupsPrintTest::cleanupTestCase()
@@ -122,7 +121,7 @@ bool CupsPrintTest::SendSheet(Printer& printer, ReportSpy& reports, QStringList*
         *lines = written;
     }
     printer.EndDoc();
-    return reports.Wait(20000);
+    return reports.Wait(HandOverWaitMs);
 }
 
 void CupsPrintTest::sheetArrivesAsOneJob()
@@ -135,7 +134,7 @@ void CupsPrintTest::sheetArrivesAsOneJob()
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
     QVERIFY(!printer.HasPendingDocument());
 
-    QVERIFY2(m_cups->WaitForJobs(before + 1, 20000), "the job never reached the backend");
+    QVERIFY2(m_cups->WaitForJobs(before + 1, HandOverWaitMs), "the job never reached the backend");
     QTest::qWait(500);
     const QStringList jobs = m_cups->Jobs();
     QCOMPARE(jobs.size(), before + 1);
@@ -176,7 +175,7 @@ void CupsPrintTest::paperComesFromTheQueue()
     const int before = static_cast<int>(m_cups->Jobs().size());
     QVERIFY(SendSheet(printer, reports));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
     // Sizes in whole points, as the page is written; pdfinfo may add a name.
     const QString printed = m_cups->JobPageSize(m_cups->Jobs().last());
     QVERIFY2(printed.startsWith(pageSize), qPrintable(printed));
@@ -199,11 +198,11 @@ void CupsPrintTest::kenoSheetFitsNarrowPaper()
     const int before = static_cast<int>(m_cups->Jobs().size());
     const QStringList lines = WriteKenoSheet(printer);
     printer.EndDoc();
-    QVERIFY(reports.Wait(20000));
+    QVERIFY(reports.Wait(HandOverWaitMs));
     QVERIFY2(SetPaper(QStringLiteral("na_letter_8.5x11in")), qPrintable(m_cups->Error()));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
 
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
     const QString job = m_cups->Jobs().last();
     QVERIFY2(m_cups->JobPageSize(job).startsWith(QLatin1String("420 x 595 pts")),
              qPrintable(m_cups->JobPageSize(job)));
@@ -227,7 +226,7 @@ void CupsPrintTest::paperTooNarrowKeepsTheSheet()
     const int before = static_cast<int>(m_cups->Jobs().size());
     WriteKenoSheet(printer);
     printer.EndDoc();
-    const bool reported = reports.Wait(20000);
+    const bool reported = reports.Wait(HandOverWaitMs);
     QVERIFY2(SetPaper(QStringLiteral("na_letter_8.5x11in")), qPrintable(m_cups->Error()));
 
     QVERIFY(reported);
@@ -244,9 +243,9 @@ void CupsPrintTest::paperTooNarrowKeepsTheSheet()
 
     // On the queue's usual paper the same sheet goes.
     printer.EndDoc();
-    QVERIFY(reports.Wait(20000));
+    QVERIFY(reports.Wait(HandOverWaitMs));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
 }
 
 void CupsPrintTest::refusedSheetStaysPending_data()
@@ -300,9 +299,9 @@ void CupsPrintTest::refusedSheetStaysPending()
 
     // Nothing was lost: once the queue takes jobs again, the same sheet goes.
     printer.EndDoc();
-    QVERIFY(reports.Wait(20000));
+    QVERIFY(reports.Wait(HandOverWaitMs));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.last()));
 }
@@ -331,7 +330,7 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
     QVERIFY2(waiting.contains(QLatin1String("tumblesheet-")), qPrintable(waiting));
     QCOMPARE(whileStopped, before);
     // The queued job is the sheet: it comes out once the queue runs again.
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
 }
 
 void CupsPrintTest::stoppedSchedulerThenRestarted()
@@ -358,10 +357,10 @@ void CupsPrintTest::stoppedSchedulerThenRestarted()
     QVERIFY(printer.HasPendingDocument());
 
     printer.EndDoc();
-    QVERIFY(reports.Wait(20000));
+    QVERIFY(reports.Wait(HandOverWaitMs));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
     QVERIFY(!printer.HasPendingDocument());
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.first()));
 }
@@ -377,7 +376,7 @@ void CupsPrintTest::sheetGoesThroughTheLoadedModule()
     QStringList lines;
     QVERIFY(SendSheet(printer, reports, &lines));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.last()));
 }

@@ -59,6 +59,20 @@ QString PrivateCups::MissingTools()
     return QString();
 }
 
+std::unique_ptr<PrivateCups> PrivateCups::Started(QString* why)
+{
+    *why = MissingTools();
+    if (!why->isEmpty()) {
+        return nullptr;
+    }
+    auto cups = std::make_unique<PrivateCups>();
+    if (!cups->Start()) {
+        *why = cups->Error();
+        return nullptr;
+    }
+    return cups;
+}
+
 QString PrivateCups::Socket() const
 {
     return m_dir.filePath(QStringLiteral("cups.sock"));

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace tumblepick::test {
 
@@ -19,6 +20,10 @@ public:
     // The reason a needed program is missing, naming its Debian package, or
     // an empty text when all are there.
     static QString MissingTools();
+
+    // A scheduler started for a test class, or none with *why naming the
+    // missing program or what failed.
+    static std::unique_ptr<PrivateCups> Started(QString* why);
 
     bool Start();
     bool Stop();
