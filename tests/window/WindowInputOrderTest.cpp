@@ -28,9 +28,8 @@ constexpr int LateClickWait = 300;
 QString Shown(frmLotto& window)
 {
     QString game;
-    for (QRadioButton* option : {window.optBig(), window.opt6(), window.opt5(), window.optKeno(),
-                                 window.opt4(), window.opt3()}) {
-        if (option->isChecked())
+    for (const QRadioButton* option : test::OptionButtonsOf(window)) {
+        if (option != nullptr && option->isChecked())
             game = option->objectName();
     }
     const auto on = [](bool enabled) {

@@ -69,6 +69,14 @@ QString ObjectNameOf(Control control)
     return QString::fromStdString(NameOf(control));
 }
 
+QList<QRadioButton*> OptionButtonsOf(const frmLotto& window)
+{
+    QList<QRadioButton*> buttons;
+    for (const Control option : OptionButtons)
+        buttons.append(window.findChild<QRadioButton*>(ObjectNameOf(option)));
+    return buttons;
+}
+
 QRect TwipsOf(const QWidget& widget, const TwipScale& scale)
 {
     const QRect px = widget.geometry();

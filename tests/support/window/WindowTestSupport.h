@@ -94,6 +94,9 @@ private Q_SLOTS:
 // spells it.
 QString ObjectNameOf(Control control);
 
+// The window's six option buttons, from the top down (OptionButtons).
+QList<QRadioButton*> OptionButtonsOf(const frmLotto& window);
+
 // The widget's place and size relative to its parent, in twips.
 QRect TwipsOf(const QWidget& widget, const TwipScale& scale);
 
