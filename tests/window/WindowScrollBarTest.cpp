@@ -53,6 +53,17 @@ private:
     QRect m_groove;
 };
 
+// Puts the bar on the screen at the window's size for it (185 by 17 pixels)
+// over 1 to 20, at value; false when it never showed.
+bool ShowBar(ScrollBar& bar, int value)
+{
+    bar.setRange(1, 20);
+    bar.setValue(value);
+    bar.resize(185, 17);
+    bar.show();
+    return QTest::qWaitForWindowExposed(&bar);
+}
+
 } // namespace
 
 class WindowScrollBarTest : public QObject
@@ -120,11 +131,7 @@ void WindowScrollBarTest::valueStaysWithinTheRange()
 void WindowScrollBarTest::arrowAndTroughClicksMoveByOne()
 {
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(1);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 1));
     QSignalSpy change(&bar, &ScrollBar::Change);
     // The right arrow, then the trough to the right of the thumb.
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
@@ -160,11 +167,7 @@ void WindowScrollBarTest::everyTroughClickMovesOneTowardThePointer()
     QFETCH(bool, rightOfThumb);
     QFETCH(int, valueAfter);
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(3);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 3));
     QSignalSpy change(&bar, &ScrollBar::Change);
     // Far from the thumb, where a jump to the pointer would show.
     const ThumbDrag thumb(bar);
@@ -182,11 +185,7 @@ void WindowScrollBarTest::everyTroughClickMovesOneTowardThePointer()
 void WindowScrollBarTest::troughClickAfterAPressCutShortByTheLock()
 {
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(3);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 3));
     const QPoint trough(bar.width() - bar.height() - 4, bar.height() / 2);
     // A run locks the bar while the trough is held: the release never comes.
     QTest::mousePress(&bar, Qt::LeftButton, {}, trough);
@@ -226,11 +225,7 @@ void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints()
     QFETCH(int, key);
     QFETCH(int, valueAfter);
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(10);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 10));
     QSignalSpy change(&bar, &ScrollBar::Change);
     QTest::keyClick(&bar, Qt::Key(key));
     QCOMPARE(int(bar.Value()), valueAfter);
@@ -240,11 +235,7 @@ void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints()
 void WindowScrollBarTest::thumbDragReportsEveryStepOnce()
 {
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(1);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 1));
     QSignalSpy change(&bar, &ScrollBar::Change);
     QList<int> scrolled;
     connect(&bar, &ScrollBar::Scroll, &bar, [&] { scrolled << bar.Value(); });
