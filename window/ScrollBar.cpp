@@ -1,6 +1,9 @@
-// The count's scroll bar: its range and its two events.
+// The count's scroll bar: its range, its two events, and a step of one for
+// every arrow or page key.
 
 #include "ScrollBar.h"
+
+#include <QKeyEvent>
 
 namespace tumblepick {
 
@@ -22,6 +25,28 @@ void ScrollBar::SetMaximum(std::int16_t maximum)
     // QAbstractSlider pulls the value into the new range itself and reports
     // it through valueChanged, which becomes a Change here.
     setMaximum(maximum);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // QScrollBar inverts its keys for the sake of vertical bars: on a
+    // horizontal one Right and Up would lower the value.
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        triggerAction(SliderSingleStepAdd);
+        event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        triggerAction(SliderSingleStepSub);
+        event->accept();
+        return;
+    default:
+        QScrollBar::keyPressEvent(event);
+    }
 }
 
 void ScrollBar::OnValueChanged()

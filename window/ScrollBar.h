@@ -5,6 +5,9 @@
 // down), and Scroll, at every step while the thumb is dragged. Each movement
 // is reported once: a drag step is a Scroll, not also a Change; the drag's end
 // is one Change. What the window does on these events is not its business.
+//
+// Each arrow and page key moves the value one step the way its arrow
+// points: Right, Up and Page Up raise it.
 
 #include <QScrollBar>
 #include <cstdint>
@@ -25,6 +28,9 @@ public:
 Q_SIGNALS:
     void Change();
     void Scroll();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnValueChanged();

@@ -112,6 +112,13 @@ public:
     void SetMenuChecked(Control menuItem, bool checked);
     bool IsSelected(Control option) const;
 
+    // Whether a handler may act for the control: it is enabled and the
+    // program is not on its way out. A click can reach a handler after its
+    // control was disabled (Qt delivers some clicks late), and a handler then
+    // does nothing.
+    bool TakesInput(const QWidget& control) const;
+    bool TakesInput(const QAction& menuItem) const;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -176,6 +183,10 @@ private:
     // again as soon as the frame is known.
     QSizeF m_centredOuterSize;
     bool m_keepCentred = false;
+
+    // Set once "E&xit" has ended the program; the keys and clicks still
+    // queued behind it are not acted on.
+    bool m_leaving = false;
 };
 
 } // namespace tumblepick

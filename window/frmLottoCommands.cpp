@@ -9,6 +9,9 @@
 #include "frmLotto.h"
 #include "frmLottoHost.h"
 
+#include <QAction>
+#include <QPushButton>
+
 namespace tumblepick {
 
 namespace {
@@ -34,26 +37,36 @@ void frmLotto::connectPrinter()
 
 void frmLotto::cmdDoQuickPick_Click()
 {
+    if (!TakesInput(*m_cmdDoQuickPick))
+        return;
     QuickPickRun(static_cast<RunHost&>(*m_host), *m_generator);
 }
 
 void frmLotto::cmdClear_Click()
 {
+    if (!TakesInput(*m_cmdClear))
+        return;
     ClearResults(*m_host, *m_lblSet, *m_printer);
 }
 
 void frmLotto::cmdPrint_Click()
 {
+    if (!TakesInput(*m_cmdPrint))
+        return;
     PrintResults(*m_host, *m_printer);
 }
 
 void frmLotto::mnuPrintOn_Click()
 {
+    if (!TakesInput(*m_mnuPrintOn))
+        return;
     SwitchPrintingOn(*m_host);
 }
 
 void frmLotto::mnuPrintOff_Click()
 {
+    if (!TakesInput(*m_mnuPrintOff))
+        return;
     SwitchPrintingOff(*m_host, *m_printer);
 }
 

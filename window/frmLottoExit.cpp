@@ -6,7 +6,9 @@
 #include "ProgramEnd.h"
 #include "frmLotto.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QPushButton>
 
 namespace tumblepick {
 
@@ -34,6 +36,9 @@ void frmLotto::mnuAbout_Click()
 
 void frmLotto::cmdExit_Click()
 {
+    if (!TakesInput(*m_cmdExit))
+        return;
+    m_leaving = true;
     m_printer->KillDoc();
     FinishHandOver();
     EndProgram();
@@ -41,6 +46,9 @@ void frmLotto::cmdExit_Click()
 
 void frmLotto::mnuExit_Click()
 {
+    if (!TakesInput(*m_mnuExit))
+        return;
+    m_leaving = true;
     m_printer->KillDoc();
     FinishHandOver();
     EndProgram();

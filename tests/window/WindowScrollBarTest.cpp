@@ -64,6 +64,8 @@ private Q_SLOTS:
     void loweredMaximumPullsTheValueDownAndReportsIt();
     void valueStaysWithinTheRange();
     void arrowAndTroughClicksMoveByOne();
+    void keysMoveTheWayTheirArrowPoints_data();
+    void keysMoveTheWayTheirArrowPoints();
     void thumbDragReportsEveryStepOnce();
 };
 
@@ -127,6 +129,36 @@ void WindowScrollBarTest::arrowAndTroughClicksMoveByOne()
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 30, bar.height() / 2));
     QCOMPARE(int(bar.Value()), 3);
     QCOMPARE(change.size(), 2);
+}
+
+void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("valueAfter");
+    QTest::newRow("Right") << int(Qt::Key_Right) << 11;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 11;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 11;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 9;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 9;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 9;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 1;
+    QTest::newRow("End") << int(Qt::Key_End) << 20;
+}
+
+void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints()
+{
+    QFETCH(int, key);
+    QFETCH(int, valueAfter);
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(10);
+    bar.resize(185, 17);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy change(&bar, &ScrollBar::Change);
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(int(bar.Value()), valueAfter);
+    QCOMPARE(change.size(), 1);
 }
 
 void WindowScrollBarTest::thumbDragReportsEveryStepOnce()
