@@ -40,6 +40,8 @@ private Q_SLOTS:
     void leavingWaitsForASheetOnItsWay();
     void leavingTellsOfASheetThatFailedOnItsWay();
     void leavingGivesUpOnAPrinterThatDoesNotAnswer();
+    void theAboutBoxDoesNotOpenOnceTheProgramEnds_data();
+    void theAboutBoxDoesNotOpenOnceTheProgramEnds();
 
 private:
     void RunWithPrinting(int count = 2)
@@ -206,6 +208,25 @@ void WindowExitTest::leavingGivesUpOnAPrinterThatDoesNotAnswer()
     QCOMPARE(scene->boxes.boxes.size(), 1);
     QVERIFY(scene->boxes.boxes.first().text.contains(QStringLiteral("may not be printed")));
     scene->log.Release();
+}
+
+void WindowExitTest::theAboutBoxDoesNotOpenOnceTheProgramEnds_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Exit button") << "button";
+    QTest::newRow("Exit menu item") << "menu";
+    QTest::newRow("Escape") << "Escape";
+}
+
+void WindowExitTest::theAboutBoxDoesNotOpenOnceTheProgramEnds()
+{
+    // The About item chosen right behind a way out, before the program has
+    // left its event loop, opens no box over a program that is ending.
+    QFETCH(QString, way);
+    Leave(way);
+    scene->window.mnuAbout()->trigger();
+    QCOMPARE(scene->ends.ends, 1);
+    QVERIFY(scene->boxes.boxes.isEmpty());
 }
 
 QTEST_MAIN(WindowExitTest)
