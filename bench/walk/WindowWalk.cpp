@@ -37,7 +37,9 @@ int main(int argc, char** argv)
                     qPrintable(tumblepick::walk::Report(seed, *outcome.failure)));
         return 1;
     }
-    std::printf("seed %llu: %zu steps over %zu windows agreed with the model, %.1f s\n",
-                static_cast<unsigned long long>(seed), outcome.steps, outcome.windows, seconds);
+    std::printf("seed %llu: %zu steps over %zu windows agreed with the model, %.1f s "
+                "(%zu runs, %zu sheets handed over, %zu message boxes)\n",
+                static_cast<unsigned long long>(seed), outcome.steps, outcome.windows, seconds,
+                outcome.runs, outcome.sheets, outcome.boxes);
     return 0;
 }

@@ -19,6 +19,7 @@ public:
 
     QString Open()
     {
+        Count();
         m_model = WindowModel();
         ++m_windows;
         return m_driver.Start() ? QString()
@@ -46,6 +47,23 @@ public:
         return Open();
     }
 
+    // Adds what the current window went through to the outcome's figures.
+    void Count()
+    {
+        m_runs += m_model.RunsMade();
+        m_sheets += m_model.HandedOver().size();
+        m_boxes += m_model.Boxes().size();
+        m_model = WindowModel();
+    }
+    void Tally(WalkOutcome& outcome)
+    {
+        Count();
+        outcome.windows = m_windows;
+        outcome.runs = m_runs;
+        outcome.sheets = m_sheets;
+        outcome.boxes = m_boxes;
+    }
+
     const WindowModel& Model() const { return m_model; }
     std::size_t Windows() const { return m_windows; }
     bool TakeReopened() { return std::exchange(m_reopened, false); }
@@ -54,6 +72,9 @@ private:
     WalkDriver m_driver;
     WindowModel m_model;
     std::size_t m_windows = 0;
+    std::size_t m_runs = 0;
+    std::size_t m_sheets = 0;
+    std::size_t m_boxes = 0;
     bool m_reopened = false;
 };
 
@@ -86,6 +107,8 @@ public:
         if (roll < 760) {
             Action trough{Kind::BarTrough, Below(2) == 0 ? -1 : +1};
             trough.button = static_cast<Button>(Below(3));
+            if (qEnvironmentVariableIsSet("WALK_NO_MIDDLE") && trough.button != Button::Left)
+                trough.button = Button::Left;
             return trough;
         }
         if (roll < 820)
@@ -170,7 +193,7 @@ WalkOutcome RunRandomWalk(std::uint64_t seed, std::size_t steps)
             freshFrom = walk.size();
     }
     outcome.steps = walk.size();
-    outcome.windows = executor.Windows();
+    executor.Tally(outcome);
     if (!difference.isEmpty())
         outcome.failure = WalkFailure{walk.size(), difference, walk, freshFrom};
     return outcome;
@@ -189,7 +212,7 @@ WalkOutcome Replay(std::uint64_t seed, const Walk& walk)
             freshFrom = i + 1;
     }
     outcome.steps = i;
-    outcome.windows = executor.Windows();
+    executor.Tally(outcome);
     if (!difference.isEmpty())
         outcome.failure =
             WalkFailure{i, difference, Walk(walk.begin(), walk.begin() + i), freshFrom};

@@ -25,6 +25,10 @@ struct WalkOutcome
 {
     std::size_t steps = 0;   // actions generated or replayed
     std::size_t windows = 0; // windows opened, one more after every way out
+    // What the walk went through, to show it was not idle.
+    std::size_t runs = 0;   // quick-pick runs
+    std::size_t sheets = 0; // sheets handed to the destination
+    std::size_t boxes = 0;  // message boxes shown
     std::optional<WalkFailure> failure;
 };
 

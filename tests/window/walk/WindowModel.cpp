@@ -117,7 +117,9 @@ bool WindowModel::Enabled(Target control) const
 
 bool WindowModel::Applies(const Action& action) const
 {
-    if (m_ended != Ending::None)
+    // Input sent right behind a way out still reaches a window whose program
+    // is ending (and must do nothing there); a closed window gets none.
+    if (m_ended == Ending::WindowClosed)
         return false;
     switch (action.kind) {
     case Kind::BarKey:
@@ -131,6 +133,8 @@ bool WindowModel::Applies(const Action& action) const
 
 void WindowModel::Apply(const Action& action)
 {
+    if (m_ended != Ending::None)
+        return;
     switch (action.kind) {
     case Kind::Click: {
         const auto control = static_cast<Target>(action.arg);
@@ -141,11 +145,14 @@ void WindowModel::Apply(const Action& action)
         return;
     }
     case Kind::AccessKey: {
-        // The access key acts at once, and only on an enabled control; the
-        // focus stays where it was.
+        // The access key acts at once, and only on an enabled control. A game
+        // button takes the focus as from a click; a command button leaves it.
         const Target control = AccessKeyTarget(static_cast<char>(action.arg));
-        if (control != Target::None && Enabled(control))
-            Press(control);
+        if (control == Target::None || !Enabled(control))
+            return;
+        if (GameOf(control))
+            m_focus = control;
+        Press(control);
         return;
     }
     case Kind::Key:
@@ -175,17 +182,18 @@ void WindowModel::Apply(const Action& action)
             return;
         }
     case Kind::BarKey:
-        // Left, Up and PageUp move one towards the minimum; Right, Down and
-        // PageDown one towards the maximum; Home and End go to the ends.
+        // Each arrow or page key moves one the way its arrow points: Left,
+        // Down and PageDown towards the minimum, Right, Up and PageUp towards
+        // the maximum; Home and End go to the ends.
         switch (action.arg) {
         case KeyLeft:
-        case KeyUp:
-        case KeyPageUp:
+        case KeyDown:
+        case KeyPageDown:
             SetCount(m_count - 1);
             return;
         case KeyRight:
-        case KeyDown:
-        case KeyPageDown:
+        case KeyUp:
+        case KeyPageUp:
             SetCount(m_count + 1);
             return;
         case KeyHome:

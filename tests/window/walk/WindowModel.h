@@ -68,6 +68,7 @@ public:
     const std::vector<Box>& Boxes() const { return m_boxes; }
     Outcome Answer() const { return m_answer; }
     RunRecord& Run(int id) { return m_runs[static_cast<std::size_t>(id)]; }
+    std::size_t RunsMade() const { return m_runs.size(); }
     RunRecord* CurrentRun() { return m_showing ? &m_runs.back() : nullptr; }
 
 private:
