@@ -1,17 +1,43 @@
 // The count's scroll bar: its range, its two events, and a step of one for
-// every arrow or page key.
+// every click in the trough and every arrow or page key.
 
 #include "ScrollBar.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
 
 namespace tumblepick {
+
+namespace {
+
+// The platform's look, without the hints that make a middle click (or, on
+// some platforms, a left click) in the trough jump the thumb to the pointer.
+class StepByOneStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_ScrollBar_MiddleClickAbsolutePosition ||
+            hint == SH_ScrollBar_LeftClickAbsolutePosition)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+} // namespace
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
     // An arrow click and a click in the trough both move the value by one.
     setSingleStep(1);
     setPageStep(1);
+    auto* style = new StepByOneStyle;
+    style->setParent(this);
+    setStyle(style);
+    setContextMenuPolicy(Qt::PreventContextMenu);
     // The value follows the thumb while it is dragged, so each step is read
     // as it happens and not only when the thumb is let go.
     setTracking(true);
@@ -47,6 +73,70 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
     default:
         QScrollBar::keyPressEvent(event);
     }
+}
+
+bool ScrollBar::InTrough(QPoint at) const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QStyle::SubControl part =
+        style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, this);
+    return part == QStyle::SC_ScrollBarAddPage || part == QStyle::SC_ScrollBarSubPage;
+}
+
+void ScrollBar::AsPlainLeftButton(QMouseEvent* event)
+{
+    const Qt::MouseButton button =
+        event->type() == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        event->type() == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent plain(event->type(), event->position(), event->scenePosition(),
+                      event->globalPosition(), button, held, Qt::NoModifier,
+                      event->pointingDevice());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        QScrollBar::mousePressEvent(&plain);
+        break;
+    case QEvent::MouseMove:
+        QScrollBar::mouseMoveEvent(&plain);
+        break;
+    default:
+        QScrollBar::mouseReleaseEvent(&plain);
+        break;
+    }
+    event->setAccepted(plain.isAccepted());
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    // A press in the trough with a second button held, or while the first
+    // press still holds it, is left alone, as Qt leaves it.
+    if (m_troughButton == Qt::NoButton && event->buttons() == event->button() &&
+        InTrough(event->position().toPoint())) {
+        m_troughButton = event->button();
+        AsPlainLeftButton(event);
+        return;
+    }
+    QScrollBar::mousePressEvent(event);
+}
+
+void ScrollBar::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_troughButton != Qt::NoButton) {
+        AsPlainLeftButton(event);
+        return;
+    }
+    QScrollBar::mouseMoveEvent(event);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_troughButton != Qt::NoButton && event->button() == m_troughButton) {
+        m_troughButton = Qt::NoButton;
+        AsPlainLeftButton(event);
+        return;
+    }
+    QScrollBar::mouseReleaseEvent(event);
 }
 
 void ScrollBar::OnValueChanged()

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void loweredMaximumPullsTheValueDownAndReportsIt();
     void valueStaysWithinTheRange();
     void arrowAndTroughClicksMoveByOne();
+    void everyTroughClickMovesOneTowardThePointer_data();
+    void everyTroughClickMovesOneTowardThePointer();
     void keysMoveTheWayTheirArrowPoints_data();
     void keysMoveTheWayTheirArrowPoints();
     void thumbDragReportsEveryStepOnce();
@@ -129,6 +131,51 @@ void WindowScrollBarTest::arrowAndTroughClicksMoveByOne()
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 30, bar.height() / 2));
     QCOMPARE(int(bar.Value()), 3);
     QCOMPARE(change.size(), 2);
+}
+
+void WindowScrollBarTest::everyTroughClickMovesOneTowardThePointer_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("rightOfThumb");
+    QTest::addColumn<int>("valueAfter");
+    for (const auto& [button, name] :
+         {std::pair{Qt::LeftButton, "left"}, std::pair{Qt::MiddleButton, "middle"},
+          std::pair{Qt::RightButton, "right"}}) {
+        for (const auto& [modifiers, held] :
+             {std::pair{Qt::NoModifier, ""}, std::pair{Qt::ShiftModifier, "shift "}}) {
+            QTest::addRow("%s%s, right of the thumb", held, name)
+                << int(button) << int(modifiers) << true << 4;
+            QTest::addRow("%s%s, left of the thumb", held, name)
+                << int(button) << int(modifiers) << false << 2;
+        }
+    }
+}
+
+void WindowScrollBarTest::everyTroughClickMovesOneTowardThePointer()
+{
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(bool, rightOfThumb);
+    QFETCH(int, valueAfter);
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(3);
+    bar.resize(185, 17);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy change(&bar, &ScrollBar::Change);
+    // Far from the thumb, where a jump to the pointer would show.
+    const ThumbDrag thumb(bar);
+    const int x = rightOfThumb ? bar.width() - bar.height() - 4 : bar.height() + 2;
+    QVERIFY(x < thumb.Thumb().x() - 10 || x > thumb.Thumb().x() + 10);
+    QTest::mouseClick(&bar, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers),
+                      QPoint(x, bar.height() / 2));
+    QCOMPARE(int(bar.Value()), valueAfter);
+    QCOMPARE(change.size(), 1);
+    QVERIFY(!bar.isSliderDown());
+    // No menu offers to scroll to the pointer instead.
+    QCOMPARE(bar.contextMenuPolicy(), Qt::PreventContextMenu);
 }
 
 void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints_data()
