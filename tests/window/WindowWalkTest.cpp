@@ -49,7 +49,7 @@ void WindowWalkTest::walkAgreesWithTheModel_data()
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("steps");
     for (const quint64 seed : {1, 2, 3, 4})
-        QTest::addRow("seed %llu", seed) << seed << 1000;
+        QTest::addRow("seed %llu", seed) << seed << 1500;
 }
 
 void WindowWalkTest::walkAgreesWithTheModel()

@@ -107,8 +107,6 @@ public:
         if (roll < 760) {
             Action trough{Kind::BarTrough, Below(2) == 0 ? -1 : +1};
             trough.button = static_cast<Button>(Below(3));
-            if (qEnvironmentVariableIsSet("WALK_NO_MIDDLE") && trough.button != Button::Left)
-                trough.button = Button::Left;
             return trough;
         }
         if (roll < 820)
@@ -125,9 +123,12 @@ public:
         }
         if (roll < 934)
             return {Kind::CloseBox};
-        if (roll < 964)
+        if (roll < 954)
             return {Kind::Answer, Below(3)};
-        // Keep the runs coming: the commands by the mouse.
+        // Keep the runs and the sheets coming: the commands by the mouse, and
+        // printing switched on.
+        if (Below(4) == 0)
+            return {Kind::Menu, static_cast<int>(MenuItem::PrintOn)};
         static const Target commands[] = {Target::cmdDoQuickPick, Target::cmdPrint,
                                           Target::cmdClear};
         return {Kind::Click, static_cast<int>(commands[Below(3)])};

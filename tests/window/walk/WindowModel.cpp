@@ -118,8 +118,10 @@ bool WindowModel::Enabled(Target control) const
 bool WindowModel::Applies(const Action& action) const
 {
     // Input sent right behind a way out still reaches a window whose program
-    // is ending (and must do nothing there); a closed window gets none.
-    if (m_ended == Ending::WindowClosed)
+    // is ending (and must do nothing there); a closed window gets none, and
+    // the window of a program that is ending is not closed once more.
+    if (m_ended == Ending::WindowClosed ||
+        (m_ended != Ending::None && action.kind == Kind::CloseBox))
         return false;
     switch (action.kind) {
     case Kind::BarKey:
