@@ -4,6 +4,7 @@
 // on a difference prints the step, the difference and the shortest sequence
 // that fails the same way. Exits 0 when the walk agreed with the model.
 
+#include "WalkDriver.h"
 #include "WalkRunner.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    tumblepick::walk::QuietMenuComplaints();
 
     QElapsedTimer timer;
     timer.start();

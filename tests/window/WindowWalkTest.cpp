@@ -8,6 +8,7 @@
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "WalkCheck.h"
+#include "WalkDriver.h"
 #include "WalkRunner.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ void WindowWalkTest::initTestCase()
 {
     // Each way out opens a fresh window; the closed one must not end the test.
     QApplication::setQuitOnLastWindowClosed(false);
+    QuietMenuComplaints();
 }
 
 void WindowWalkTest::walkAgreesWithTheModel_data()

@@ -42,7 +42,7 @@ enum class Kind : std::uint8_t
     BarTrough, // arg: -1 left of the thumb, +1 right of it; button: the mouse button
     BarDrag,   // arg: the value the thumb is let go at, beyond the ends as well
     BarWheel,  // arg: -1 the wheel turned away from the user, +1 towards
-    Menu,      // arg: a MenuItem chosen
+    Menu,      // arg: a MenuItem, clicked in its menu
     CloseBox,  // the window system closes the window
     Answer,    // arg: the Outcome the sheet destination gives from now on
 };

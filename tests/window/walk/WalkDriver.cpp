@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -121,6 +124,18 @@ QPoint ClickPoint(QWidget& widget)
 
 } // namespace
 
+void QuietMenuComplaints()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.startsWith(QStringLiteral("This plugin does not support")))
+                return;
+            if (previous != nullptr)
+                previous(type, context, message);
+        });
+}
+
 WalkScene::WalkScene(std::uint64_t seed)
     : window(log.Destination(), std::make_unique<SeededGenerator>(seed))
 {
@@ -181,20 +196,7 @@ void WalkDriver::Perform(const Action& action)
         Wheel(action.arg);
         return;
     case Kind::Menu:
-        switch (static_cast<MenuItem>(action.arg)) {
-        case MenuItem::PrintOff:
-            window.mnuPrintOff()->trigger();
-            return;
-        case MenuItem::PrintOn:
-            window.mnuPrintOn()->trigger();
-            return;
-        case MenuItem::Exit:
-            window.mnuExit()->trigger();
-            return;
-        case MenuItem::About:
-            window.mnuAbout()->trigger();
-            return;
-        }
+        ChooseFromMenu(static_cast<MenuItem>(action.arg));
         return;
     case Kind::CloseBox:
         window.close();
@@ -278,6 +280,74 @@ void WalkDriver::Click(Target target)
     if (receiver == nullptr)
         receiver = client;
     QTest::mouseClick(receiver, Qt::LeftButton, Qt::NoModifier, receiver->mapFrom(client, at));
+}
+
+void WalkDriver::ChooseFromMenu(MenuItem item)
+{
+    frmLotto& window = m_scene->window;
+    QMenuBar& bar = *window.menuBar();
+    QMenu* menu = item == MenuItem::About ? window.mnuHelp() : window.mnuTumblepick();
+    QAction* choice = nullptr;
+    switch (item) {
+    case MenuItem::PrintOff:
+        choice = window.mnuPrintOff();
+        break;
+    case MenuItem::PrintOn:
+        choice = window.mnuPrintOn();
+        break;
+    case MenuItem::Exit:
+        choice = window.mnuExit();
+        break;
+    case MenuItem::About:
+        choice = window.mnuAbout();
+        break;
+    }
+    // The menu bar entry, then the sub-menu for the printing switch, then the item.
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier,
+                      bar.actionGeometry(menu->menuAction()).center());
+    if (item == MenuItem::PrintOff || item == MenuItem::PrintOn) {
+        if (menu->isVisible()) {
+            QTest::mouseClick(
+                menu, Qt::LeftButton, Qt::NoModifier,
+                menu->actionGeometry(window.mnuPrintOptions()->menuAction()).center());
+        }
+        menu = window.mnuPrintOptions();
+        // The sub-menu opens from a timer of its own.
+        QElapsedTimer opening;
+        opening.start();
+        while (!menu->isVisible() && opening.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (!menu->isVisible()) {
+        m_problem = QStringLiteral("menu: \"%1\" did not open").arg(menu->title());
+    } else {
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(choice).center());
+    }
+    // A menu left open, on a disabled item, is closed as by a click elsewhere.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    // The offscreen platform leaves a closed menu the active window, where a
+    // window manager gives the activation back to the window.
+    // The platform's own activation of the menu may still be on its way, so
+    // the window must stay active over a few rounds of events.
+    if (m_scene->ends.ends > 0 || !window.isVisible())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    for (int steady = 0; steady < 3;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (window.isActiveWindow()) {
+            ++steady;
+            continue;
+        }
+        steady = 0;
+        if (waited.elapsed() > 5000) {
+            m_problem = QStringLiteral("menu: the window did not become active again");
+            return;
+        }
+        window.activateWindow();
+    }
 }
 
 void WalkDriver::Key(int key, Qt::KeyboardModifiers modifiers)

@@ -1,11 +1,10 @@
 #pragma once
 // Performs the walk's actions on a real frmLotto with Qt's test input: mouse
 // clicks where the pointer lands on the client area, keys to the control
-// with the focus, scroll-bar drags and wheel turns, menu items, the close box
-// and the sheet destination's answer. The window's sheets go to a destination
-// in memory, its message boxes and its end are recorded, and its numbers come
-// from a generator seeded by the walk. It decides nothing about what should
-// happen; that is the model's.
+// with the focus, scroll-bar drags and wheel turns, menu items clicked in their menus, the close
+// box and the sheet destination's answer. The window's sheets go to a destination in memory, its
+// message boxes and its end are recorded, and its numbers come from a generator seeded by the walk.
+// It decides nothing about what should happen; that is the model's.
 
 #include "WalkAction.h"
 #include "WindowTestSupport.h"
@@ -26,6 +25,11 @@ struct WalkScene
     frmLotto window;
 };
 
+// Keeps out of the log the offscreen platform's two complaints about every
+// menu it opens (it can neither raise a window nor grab the keyboard); every
+// other message goes where it went before.
+void QuietMenuComplaints();
+
 class WalkDriver
 {
 public:
@@ -45,6 +49,7 @@ public:
 
 private:
     void Click(Target target);
+    void ChooseFromMenu(MenuItem item);
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void DragThumb(int value);
     void Wheel(int direction);
