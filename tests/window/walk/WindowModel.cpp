@@ -97,8 +97,19 @@ Target AccessKeyTarget(char key)
 
 } // namespace
 
+// The two lasting states:
+//                                  Ready   Showing results
+//   game buttons, hsbHowMany       on      off
+//   Do Quick Picks                 on      off
+//   Printing On, Printing Off      on      off
+//   Print                          off     on while printing is on
+//   Clear                          off     on
+//   Exit                           on      on
+// Labels and the count box never take input.
 bool WindowModel::Enabled(Target control) const
 {
+    if (GameOf(control) || control == Target::hsbHowMany || control == Target::cmdDoQuickPick)
+        return !m_showing;
     switch (control) {
     case Target::cmdPrint:
         return m_showing && m_printingOn;
@@ -107,11 +118,7 @@ bool WindowModel::Enabled(Target control) const
     case Target::cmdExit:
         return true;
     default:
-        // The game buttons, the scroll bar and "Do &Quick Picks" are locked
-        // while results are shown; labels and the count box never take input.
-        return (GameOf(control) || control == Target::hsbHowMany ||
-                control == Target::cmdDoQuickPick) &&
-               !m_showing;
+        return false;
     }
 }
 
