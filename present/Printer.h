@@ -7,6 +7,7 @@
 // A sheet stays pending until the destination has accepted it, so a failed
 // "&Print" can be pressed again; KillDoc discards it at any time.
 
+#include "PendingSheet.h"
 #include "PrinterDocument.h"
 #include "SheetDestination.h"
 
@@ -15,7 +16,7 @@
 
 namespace tumblepick {
 
-class Printer : public QObject
+class Printer : public QObject, public PendingSheet
 {
     Q_OBJECT
 public:
@@ -33,9 +34,9 @@ public:
     // nothing reported. While a hand-over is under way the sheet on its way is
     // not sent twice; a newer sheet (the earlier one cleared and a new one
     // written) is sent as soon as the hand-over ends.
-    void EndDoc();
+    void EndDoc() override;
     // Discards the pending document; with none pending nothing happens.
-    void KillDoc();
+    void KillDoc() override;
 
     bool HasPendingDocument() const;
     bool IsHandingOver() const;

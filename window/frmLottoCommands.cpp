@@ -39,7 +39,7 @@ void frmLotto::cmdDoQuickPick_Click()
 {
     if (!TakesInput(*m_cmdDoQuickPick))
         return;
-    QuickPickRun(static_cast<RunHost&>(*m_host), *m_generator);
+    QuickPickRun(*m_host, *m_generator);
 }
 
 void frmLotto::cmdClear_Click()

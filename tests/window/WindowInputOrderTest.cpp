@@ -73,7 +73,8 @@ private Q_SLOTS:
     void handlersActForEnabledControlsOnly();
 
 private:
-    // One step of input: "Alt+Q", "Return", or "click cmdClear".
+    // One step of input: "Alt+Q", "Return", "Space", "focus cmdClear" or
+    // "click cmdClear".
     void Input(const QString& step);
 };
 
@@ -87,8 +88,12 @@ void WindowInputOrderTest::Input(const QString& step)
     }
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
                                                              : static_cast<QWidget*>(&window);
-    if (step == QLatin1String("Return")) {
-        QTest::keyClick(target, Qt::Key_Return);
+    if (step.startsWith(QLatin1String("focus "))) {
+        window.Client()->findChild<QWidget*>(step.mid(6))->setFocus();
+        return;
+    }
+    if (step == QLatin1String("Return") || step == QLatin1String("Space")) {
+        QTest::keyClick(target, step == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Space);
         return;
     }
     QVERIFY(step.startsWith(QLatin1String("Alt+")) && step.size() == 5);
@@ -125,6 +130,10 @@ void WindowInputOrderTest::inputBackToBack_data()
     QTest::newRow("Alt+C, Enter")
         << "opt4" << 3 << false << true << QStringList{"Alt+C", "Return"}
         << "opt4 count 3/20 sets 3 quick off print off clear on printing off" << 0 << 0;
+    // Space presses the focused button as it is let go, not later.
+    QTest::newRow("Space on Clear, Enter")
+        << "opt3" << 2 << false << true << QStringList{"focus cmdClear", "Space", "Return"}
+        << "opt3 count 2/20 sets 2 quick off print off clear on printing off" << 0 << 0;
     // The program is on its way out: nothing more is done.
     QTest::newRow("Alt+X, Enter")
         << "opt6" << 1 << false << false << QStringList{"Alt+X", "Return"}

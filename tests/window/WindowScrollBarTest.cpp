@@ -66,6 +66,7 @@ private Q_SLOTS:
     void arrowAndTroughClicksMoveByOne();
     void everyTroughClickMovesOneTowardThePointer_data();
     void everyTroughClickMovesOneTowardThePointer();
+    void troughClickAfterAPressCutShortByTheLock();
     void keysMoveTheWayTheirArrowPoints_data();
     void keysMoveTheWayTheirArrowPoints();
     void thumbDragReportsEveryStepOnce();
@@ -176,6 +177,34 @@ void WindowScrollBarTest::everyTroughClickMovesOneTowardThePointer()
     QVERIFY(!bar.isSliderDown());
     // No menu offers to scroll to the pointer instead.
     QCOMPARE(bar.contextMenuPolicy(), Qt::PreventContextMenu);
+}
+
+void WindowScrollBarTest::troughClickAfterAPressCutShortByTheLock()
+{
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(3);
+    bar.resize(185, 17);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QPoint trough(bar.width() - bar.height() - 4, bar.height() / 2);
+    // A run locks the bar while the trough is held: the release never comes.
+    QTest::mousePress(&bar, Qt::LeftButton, {}, trough);
+    QCOMPARE(int(bar.Value()), 4);
+    bar.setEnabled(false);
+    QTest::qWait(600);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, trough);
+    QCOMPARE(int(bar.Value()), 4);
+    bar.setEnabled(true);
+    QVERIFY(!bar.isSliderDown());
+    // Every button's next click is again one step, and one only.
+    for (Qt::MouseButton button : {Qt::MiddleButton, Qt::RightButton, Qt::LeftButton}) {
+        const int before = bar.Value();
+        QTest::mouseClick(&bar, button, {}, trough);
+        QCOMPARE(int(bar.Value()), before + 1);
+    }
+    QTest::qWait(600);
+    QCOMPARE(int(bar.Value()), 7);
 }
 
 void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints_data()

@@ -147,6 +147,17 @@ class Program:
                        env=self.env, check=True, timeout=20)
         time.sleep(0.25)
 
+    def burst(self, *steps, gap_ms=20):
+        """Keys and left clicks sent back to back, gap_ms apart, by one
+        xdotool command, as fast fingers send them: each step is a key as
+        xdotool names it, or "click" (the left button where the pointer is)."""
+        argv = [tool("xdotool")]
+        for i, step in enumerate(steps):
+            if i:
+                argv += ["sleep", "%.3f" % (gap_ms / 1000.0)]
+            argv += ["click", "1"] if step == "click" else ["key", "--clearmodifiers", step]
+        subprocess.run(argv, env=self.env, check=True, timeout=20)
+
     def move_pointer(self, x, y):
         xdo = tool("xdotool")
         where = subprocess.run([xdo, "getmouselocation", "--shell"], env=self.env,
@@ -158,9 +169,11 @@ class Program:
                            check=True, timeout=20)
             time.sleep(0.08)
 
-    def click(self, x, y):
+    def click(self, x, y, button=1):
+        """A click of a mouse button (1 left, 2 middle, 3 right) at a place."""
         self.move_pointer(int(x), int(y))
-        subprocess.run([tool("xdotool"), "click", "1"], env=self.env, check=True, timeout=20)
+        subprocess.run([tool("xdotool"), "click", str(button)], env=self.env, check=True,
+                       timeout=20)
         time.sleep(0.25)
 
     def clicks(self, x, y, times, delay_ms=120):

@@ -109,23 +109,26 @@ void ScrollBar::AsPlainLeftButton(QMouseEvent* event)
 
 void ScrollBar::mousePressEvent(QMouseEvent* event)
 {
-    // A press in the trough with a second button held, or while the first
-    // press still holds it, is left alone, as Qt leaves it.
-    if (m_troughButton == Qt::NoButton && event->buttons() == event->button() &&
-        InTrough(event->position().toPoint())) {
+    // A press with a second button held is left alone, as Qt leaves it. A
+    // press with no other button held starts afresh, also when the release
+    // of an earlier one never came (the bar was disabled meanwhile).
+    if (event->buttons() == event->button() && InTrough(event->position().toPoint())) {
         m_troughButton = event->button();
         AsPlainLeftButton(event);
         return;
     }
+    if (!(event->buttons() & m_troughButton))
+        m_troughButton = Qt::NoButton;
     QScrollBar::mousePressEvent(event);
 }
 
 void ScrollBar::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_troughButton != Qt::NoButton) {
+    if (event->buttons() & m_troughButton) {
         AsPlainLeftButton(event);
         return;
     }
+    m_troughButton = Qt::NoButton;
     QScrollBar::mouseMoveEvent(event);
 }
 
