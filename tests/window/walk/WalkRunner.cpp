@@ -20,7 +20,6 @@ public:
     QString Open()
     {
         Count();
-        m_model = WindowModel();
         ++m_windows;
         return m_driver.Start() ? QString()
                                 : QStringLiteral("start: the window never became active");
@@ -65,7 +64,6 @@ public:
     }
 
     const WindowModel& Model() const { return m_model; }
-    std::size_t Windows() const { return m_windows; }
     bool TakeReopened() { return std::exchange(m_reopened, false); }
 
 private:
