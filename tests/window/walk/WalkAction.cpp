@@ -68,6 +68,17 @@ std::string Describe(const Action& action)
     case Kind::BarWheel:
         text << "wheel " << (action.arg < 0 ? "up" : "down") << " over the scroll bar";
         break;
+    case Kind::BarHold: {
+        static const char* const parts[] = {"the left arrow", "the trough left of the thumb",
+                                            "the thumb", "the trough right of the thumb",
+                                            "the right arrow"};
+        text << "hold " << ButtonName(action.button) << " button on " << parts[action.arg + 2]
+             << ", press " << (action.held.access ? "Alt+" : "")
+             << (action.held.access ? std::string(1, static_cast<char>(action.held.key))
+                                    : std::string(KeyName(action.held.key)))
+             << ", let go";
+        break;
+    }
     case Kind::Menu: {
         static const char* const items[] = {"Printing Off", "Printing On", "Exit", "About"};
         text << "menu " << items[action.arg];

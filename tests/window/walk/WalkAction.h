@@ -42,9 +42,12 @@ enum class Kind : std::uint8_t
     BarTrough, // arg: -1 left of the thumb, +1 right of it; button: the mouse button
     BarDrag,   // arg: the value the thumb is let go at, beyond the ends as well
     BarWheel,  // arg: -1 the wheel turned away from the user, +1 towards
-    Menu,      // arg: a MenuItem, clicked in its menu
-    CloseBox,  // the window system closes the window
-    Answer,    // arg: the Outcome the sheet destination gives from now on
+    // arg: a BarPart pressed with button and held while the key in held is
+    // pressed, then let go, with no event processed in between
+    BarHold,
+    Menu,     // arg: a MenuItem, clicked in its menu
+    CloseBox, // the window system closes the window
+    Answer,   // arg: the Outcome the sheet destination gives from now on
 };
 
 enum WalkKey : int
@@ -63,6 +66,22 @@ enum WalkKey : int
     KeyPageDown,
     KeyHome,
     KeyEnd,
+};
+
+enum BarPart : int
+{
+    LeftArrow = -2,
+    TroughLeft = -1,
+    Thumb = 0,
+    TroughRight = 1,
+    RightArrow = 2,
+};
+
+// The key pressed while a part of the scroll bar is held.
+struct HeldKey
+{
+    bool access = false; // Alt with the letter or digit in key; otherwise a WalkKey
+    int key = 0;
 };
 
 enum class MenuItem : int
@@ -89,9 +108,15 @@ enum class Button : int
 
 struct Action
 {
+    Action(Kind kind = Kind::Click, int arg = 0, Button button = Button::Left, bool chained = false)
+        : kind(kind), arg(arg), button(button), chained(chained)
+    {
+    }
+
     Kind kind = Kind::Click;
     int arg = 0;
     Button button = Button::Left;
+    HeldKey held;
     // Sent right after the action before it, with no event processed between
     // them and no check of the window in between.
     bool chained = false;

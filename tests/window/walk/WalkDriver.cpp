@@ -195,6 +195,9 @@ void WalkDriver::Perform(const Action& action)
     case Kind::BarWheel:
         Wheel(action.arg);
         return;
+    case Kind::BarHold:
+        Hold(action);
+        return;
     case Kind::Menu:
         ChooseFromMenu(static_cast<MenuItem>(action.arg));
         return;
@@ -390,6 +393,22 @@ void WalkDriver::DragThumb(int value)
         }
     }
     QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(pointerFor(value), y));
+}
+
+void WalkDriver::Hold(const Action& action)
+{
+    ScrollBar& bar = *m_scene->window.hsbHowMany();
+    static const QStyle::SubControl parts[] = {
+        QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider,
+        QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarAddLine};
+    const QPoint at = Part(bar, parts[action.arg + 2]).center();
+    const Qt::MouseButton button = QtButton(action.button);
+    QTest::mousePress(&bar, button, Qt::NoModifier, at);
+    if (action.held.access)
+        Perform({Kind::AccessKey, action.held.key});
+    else
+        Perform({Kind::Key, action.held.key});
+    QTest::mouseRelease(&bar, button, Qt::NoModifier, at);
 }
 
 void WalkDriver::Wheel(int direction)

@@ -1,10 +1,10 @@
 #pragma once
 // Performs the walk's actions on a real frmLotto with Qt's test input: mouse
 // clicks where the pointer lands on the client area, keys to the control
-// with the focus, scroll-bar drags and wheel turns, menu items clicked in their menus, the close
-// box and the sheet destination's answer. The window's sheets go to a destination in memory, its
-// message boxes and its end are recorded, and its numbers come from a generator seeded by the walk.
-// It decides nothing about what should happen; that is the model's.
+// with the focus, scroll-bar drags, presses held over a key, wheel turns, menu items clicked in
+// their menus, the close box and the sheet destination's answer. The window's sheets go to a
+// destination in memory, its message boxes and its end are recorded, and its numbers come from a
+// generator seeded by the walk. It decides nothing about what should happen; that is the model's.
 
 #include "WalkAction.h"
 #include "WindowTestSupport.h"
@@ -52,6 +52,7 @@ private:
     void ChooseFromMenu(MenuItem item);
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void DragThumb(int value);
+    void Hold(const Action& action);
     void Wheel(int direction);
     QWidget* FocusTarget() const;
 

@@ -109,8 +109,21 @@ public:
         }
         if (roll < 820)
             return {Kind::BarDrag, Below(model.Maximum() + 4) - 1};
-        if (roll < 860)
+        if (roll < 845)
             return {Kind::BarWheel, Below(2) == 0 ? -1 : +1};
+        if (roll < 860) {
+            Action hold{Kind::BarHold, Below(5) - 2};
+            // The trough takes any button; the arrows and the thumb the left one.
+            hold.button = hold.arg == TroughLeft || hold.arg == TroughRight
+                              ? static_cast<Button>(Below(3))
+                              : Button::Left;
+            static const HeldKey keys[] = {
+                {false, KeyReturn}, {false, KeyReturn}, {false, KeySpace},
+                {false, KeyTab},    {false, KeyEscape}, {true, 'Q'},
+                {true, 'C'},        {true, 'K'},        {true, 'L'}};
+            hold.held = keys[Below(static_cast<int>(std::size(keys)))];
+            return hold;
+        }
         if (roll < 930) {
             static const MenuItem items[] = {MenuItem::PrintOn, MenuItem::PrintOn,
                                              MenuItem::PrintOff, MenuItem::About, MenuItem::Exit};

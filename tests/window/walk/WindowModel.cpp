@@ -135,6 +135,13 @@ bool WindowModel::Applies(const Action& action) const
         return m_focus == Target::hsbHowMany;
     case Kind::BarTrough:
         return action.arg < 0 ? m_count > 1 : m_count < Maximum();
+    case Kind::BarHold:
+        // A trough on that side of the thumb.
+        if (action.arg == TroughLeft)
+            return m_count > 1;
+        if (action.arg == TroughRight)
+            return m_count < Maximum();
+        return true;
     default:
         return true;
     }
@@ -231,6 +238,17 @@ void WindowModel::Apply(const Action& action)
     case Kind::BarWheel:
         if (Enabled(Target::hsbHowMany))
             SetCount(m_count + action.arg);
+        return;
+    case Kind::BarHold:
+        // The press moves one step at once (the thumb none); the key then acts
+        // as it would without the button held, and letting go changes nothing.
+        if (Enabled(Target::hsbHowMany)) {
+            m_focus = Target::hsbHowMany;
+            if (action.arg != Thumb)
+                SetCount(m_count + (action.arg < 0 ? -1 : 1));
+        }
+        Apply(action.held.access ? Action{Kind::AccessKey, action.held.key}
+                                 : Action{Kind::Key, action.held.key});
         return;
     case Kind::Menu:
         switch (static_cast<MenuItem>(action.arg)) {
