@@ -199,6 +199,9 @@ void WalkDriver::Perform(const Action& action)
         Hold(action);
         return;
     case Kind::Menu:
+        // A menu opens and its sub-menu follows through the event loop, so
+        // whatever was on its way arrives first.
+        Settle();
         ChooseFromMenu(static_cast<MenuItem>(action.arg));
         return;
     case Kind::CloseBox:

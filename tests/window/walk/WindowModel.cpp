@@ -251,6 +251,8 @@ void WindowModel::Apply(const Action& action)
                                  : Action{Kind::Key, action.held.key});
         return;
     case Kind::Menu:
+        // Opening a menu lets the events through, also right behind other input.
+        Settle();
         switch (static_cast<MenuItem>(action.arg)) {
         case MenuItem::PrintOff:
             if (!m_showing) {
