@@ -12,6 +12,7 @@
 #include "SheetDestination.h"
 
 #include <QObject>
+#include <chrono>
 #include <memory>
 
 namespace tumblepick {
@@ -42,6 +43,9 @@ public:
     bool IsHandingOver() const;
     // Waits at most msecs for a hand-over in flight; true when none is left.
     bool WaitForHandOver(int msecs);
+    // How much of its destination's time limit the hand-over in flight has
+    // left; zero when none is in flight or it has overrun its limit.
+    std::chrono::milliseconds HandOverTimeLeft() const;
 
     const PrinterDocument& Document() const;
 
@@ -51,6 +55,9 @@ Q_SIGNALS:
     // sheetKept: the sheet is still pending, so another EndDoc can send it;
     // false when it was discarded while it was on its way.
     void SheetNotPrinted(const QString& reason, bool sheetKept);
+    // A hand-over has ended, after the signal that tells what became of its
+    // sheet. Another may be in flight already: a newer sheet sent meanwhile.
+    void HandOverEnded();
 
 private:
     struct State;

@@ -33,6 +33,7 @@ void frmLotto::connectPrinter()
 {
     connect(m_printer.get(), &Printer::SheetNotPrinted, this, &frmLotto::SheetNotPrinted);
     connect(m_printer.get(), &Printer::SheetQueued, this, &frmLotto::SheetQueued);
+    connect(m_printer.get(), &Printer::HandOverEnded, this, &frmLotto::HandOverEnded);
 }
 
 void frmLotto::cmdDoQuickPick_Click()
@@ -72,6 +73,11 @@ void frmLotto::mnuPrintOff_Click()
 
 void frmLotto::SheetNotPrinted(const QString& reason, bool sheetKept)
 {
+    // The user has chosen to leave and the sheet was thrown away on the way
+    // out, so it could not be sent again: a refused sheet ends with the
+    // program instead of holding it up for an OK.
+    if (m_leaving)
+        return;
     QString text = Explained(QStringLiteral("The pick sheet was not printed."), reason,
                              QStringLiteral("not printed"));
     // The printer keeps a sheet it could not hand over, unless "&Clear",
@@ -83,6 +89,9 @@ void frmLotto::SheetNotPrinted(const QString& reason, bool sheetKept)
 
 void frmLotto::SheetQueued(const QString& notice)
 {
+    // The sheet waits in the queue; the program on its way out says nothing more.
+    if (m_leaving)
+        return;
     const QString text =
         Explained(QStringLiteral("The pick sheet is waiting in the printer's queue."), notice,
                   QStringLiteral("queue"));

@@ -5,6 +5,7 @@
 #include "Buttons.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "ProgramIcon.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "WindowFont.h"
@@ -83,7 +84,7 @@ void SetUpLabel(QLabel& label, const QColor& textColour, Qt::Alignment alignment
 void frmLotto::createWindow()
 {
     setWindowTitle(WindowTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/tumblepick.ico")));
+    setWindowIcon(ProgramIcon());
     // A fixed single border: a title bar with the system menu, minimise and
     // close box, and a size the user cannot change.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -347,10 +347,14 @@ void WindowModel::Print()
 
 void WindowModel::Leave(Ending how)
 {
-    // Every way out throws away a sheet not sent, and waits for one on its way.
+    // Every way out throws away a sheet not sent. A sheet on its way is
+    // waited for, without a word of what became of it, and the end of that
+    // wait ends the program, also when the window was being closed.
     KillDoc();
+    const bool waits = m_inFlightRun >= 0;
+    m_leaving = true;
     Settle();
-    m_ended = how;
+    m_ended = waits ? Ending::Program : how;
 }
 
 void WindowModel::LoseFocusIfDisabled()
@@ -409,6 +413,8 @@ void WindowModel::Settle()
             m_pendingRun = -1;
         if (std::exchange(m_sendNext, false))
             EndDoc();
+        if (m_leaving)
+            continue;
         if (m_answer == Outcome::Queued)
             m_boxes.push_back(Box::Queued);
         else if (m_answer == Outcome::Failed)

@@ -91,6 +91,7 @@ private:
     bool m_printingOn = false;
     Target m_focus = Target::cmdDoQuickPick;
     Ending m_ended = Ending::None;
+    bool m_leaving = false; // a way out was taken; it may still wait for a sheet
 
     std::vector<RunRecord> m_runs;
     int m_pendingRun = -1;
