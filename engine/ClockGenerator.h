@@ -45,8 +45,8 @@ public:
     static Entropy SystemEntropy();
 
 private:
-    Clock clock_;
-    pcg32 engine_;
+    Clock m_clock;
+    pcg32 m_engine;
     bool startedFromEntropy_ = false;
 };
 

@@ -20,7 +20,7 @@ class NothingSent : public SheetDestination
 public:
     HandOverResult HandOver(const PrinterDocument&) override
     {
-        return {HandOverResult::Outcome::Failed, QStringLiteral("nothing is sent from a test")};
+        return {HandOverKind::Unexpected, QStringLiteral("nothing is sent from a test")};
     }
 };
 

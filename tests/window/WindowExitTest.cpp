@@ -23,7 +23,7 @@ using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::EventLoopProbe;
 using tumblepick::test::Scene;
 
-Q_DECLARE_METATYPE(tumblepick::HandOverResult::Outcome)
+Q_DECLARE_METATYPE(tumblepick::HandOverKind)
 
 namespace {
 
@@ -295,16 +295,16 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
 
 void WindowExitTest::leavingSaysNothingOfTheSheetsFate_data()
 {
-    QTest::addColumn<HandOverResult::Outcome>("outcome");
-    QTest::newRow("refused") << HandOverResult::Outcome::Failed;
-    QTest::newRow("queued") << HandOverResult::Outcome::Queued;
+    QTest::addColumn<HandOverKind>("outcome");
+    QTest::newRow("refused") << HandOverKind::NotAccepting;
+    QTest::newRow("queued") << HandOverKind::Queued;
 }
 
 void WindowExitTest::leavingSaysNothingOfTheSheetsFate()
 {
     // A sheet that was thrown away on the way out cannot be sent again; the
     // program that the user chose to leave ends without a box that needs OK.
-    QFETCH(HandOverResult::Outcome, outcome);
+    QFETCH(HandOverKind, outcome);
     RunWithPrinting();
     scene->log.Answer(outcome, QStringLiteral("The printer is off line."));
     scene->log.HoldBack();

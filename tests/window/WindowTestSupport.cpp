@@ -41,10 +41,10 @@ QList<QStringList> SheetLog::Sheets() const
     return m_shared->sheets;
 }
 
-void SheetLog::Answer(HandOverResult::Outcome outcome, const QString& message)
+void SheetLog::Answer(HandOverKind kind, const QString& message, const QString& printer)
 {
     QMutexLocker lock(&m_shared->mutex);
-    m_shared->answer = {outcome, message};
+    m_shared->answer = {kind, message, printer};
 }
 
 void SheetLog::HoldBack()

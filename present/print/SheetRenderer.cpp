@@ -13,7 +13,7 @@ namespace tumblepick {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
+constexpr double TwipsPerPoint = 20.0;
 constexpr double kTwipsPerMillimetre = 1440 / 25.4;
 
 RenderResult Failure(const QString& why)
@@ -82,8 +82,8 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
                                       "the printer's page size is not usable."));
     const QSizeF paper = page.size.size(QPageSize::Point);
     const QMarginsF& edges = page.margins;
-    const double pageWidth = (paper.width() - edges.left() - edges.right()) * kTwipsPerPoint;
-    const double pageHeight = (paper.height() - edges.top() - edges.bottom()) * kTwipsPerPoint;
+    const double pageWidth = (paper.width() - edges.left() - edges.right()) * TwipsPerPoint;
+    const double pageHeight = (paper.height() - edges.top() - edges.bottom()) * TwipsPerPoint;
     if (edges.left() < 0 || edges.top() < 0 || edges.right() < 0 || edges.bottom() < 0 ||
         pageWidth <= 0 || pageHeight <= 0)
         return Failure(QStringLiteral("The sheet could not be prepared for printing: "
@@ -110,7 +110,7 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
     if (!painter.begin(&writer) || !painter.isActive())
         return Failure(QStringLiteral("The sheet could not be prepared for printing: "
                                       "the PDF could not be started."));
-    painter.translate(edges.left() * kTwipsPerPoint, edges.top() * kTwipsPerPoint);
+    painter.translate(edges.left() * TwipsPerPoint, edges.top() * TwipsPerPoint);
     const QFont font = PrintFont(fit.points);
     painter.setFont(font);
     painter.setPen(Qt::black);
