@@ -210,13 +210,13 @@ void WalkDriver::Perform(const Action& action)
     case Kind::Answer:
         switch (static_cast<Outcome>(action.arg)) {
         case Outcome::Printed:
-            m_scene->log.Answer(HandOverResult::Outcome::Printed, QString());
+            m_scene->log.Answer(HandOverKind::Printed, QString());
             return;
         case Outcome::Queued:
-            m_scene->log.Answer(HandOverResult::Outcome::Queued, QString());
+            m_scene->log.Answer(HandOverKind::Queued, QString());
             return;
         case Outcome::Failed:
-            m_scene->log.Answer(HandOverResult::Outcome::Failed,
+            m_scene->log.Answer(HandOverKind::NotAccepting,
                                 QStringLiteral("The printer is off line."));
             return;
         }
