@@ -18,9 +18,9 @@ ClockGenerator::ClockGenerator(Clock clock, Entropy entropy) : m_clock(std::move
         const std::array<std::uint32_t, 4> words = entropy();
         m_engine.seed((std::uint64_t{words[0]} << 32) | words[1],
                       (std::uint64_t{words[2]} << 32) | words[3]);
-        startedFromEntropy_ = true;
+        m_startedFromEntropy = true;
     } catch (const std::exception&) {
-        startedFromEntropy_ = false;
+        m_startedFromEntropy = false;
     }
     Reseed();
 }

@@ -38,7 +38,7 @@ public:
     void Reseed() override;
 
     // Whether the first state took in the system's entropy.
-    bool StartedFromEntropy() const { return startedFromEntropy_; }
+    bool StartedFromEntropy() const { return m_startedFromEntropy; }
 
     static Clock SystemClock();
     // The kernel's random bytes (getentropy, which is getrandom on Linux).
@@ -47,7 +47,7 @@ public:
 private:
     Clock m_clock;
     pcg32 m_engine;
-    bool startedFromEntropy_ = false;
+    bool m_startedFromEntropy = false;
 };
 
 } // namespace tumblepick

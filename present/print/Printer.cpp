@@ -18,7 +18,7 @@ namespace {
 
 // How long a Printer being destroyed waits for a hand-over still under way
 // before it leaves the worker to finish on its own.
-constexpr std::chrono::milliseconds kFarewellWait{3000};
+constexpr std::chrono::milliseconds FarewellWait{3000};
 
 // One hand-over, shared by the Printer and its worker thread so that either
 // side may outlive the other. The worker fills in the result; the Printer
@@ -134,7 +134,7 @@ Printer::~Printer()
     }
     std::unique_lock lock(job->mutex);
     job->receiver = nullptr;
-    const bool done = job->finished.wait_for(lock, kFarewellWait, [&job] { return job->done; });
+    const bool done = job->finished.wait_for(lock, FarewellWait, [&job] { return job->done; });
     lock.unlock();
     if (done) {
         job->worker.join();

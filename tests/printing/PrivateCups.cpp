@@ -16,13 +16,13 @@
 namespace tumblepick::test {
 namespace {
 
-const QStringList kSbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                        QStringLiteral("/usr/bin"), QStringLiteral("/bin")};
+const QStringList SbinFolders{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                              QStringLiteral("/usr/bin"), QStringLiteral("/bin")};
 
 QString FindTool(const QString& name)
 {
     const QString found = QStandardPaths::findExecutable(name);
-    return found.isEmpty() ? QStandardPaths::findExecutable(name, kSbin) : found;
+    return found.isEmpty() ? QStandardPaths::findExecutable(name, SbinFolders) : found;
 }
 
 } // namespace

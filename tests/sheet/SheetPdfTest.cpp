@@ -66,8 +66,8 @@ QPageSize SmallPage()
 const QMarginsF SmallMargins(10, 10, 10, 10);
 
 // The quarter inch CUPS gives a queue's paper when it names no margins.
-const QMarginsF kQuarterInch(18, 18, 18, 18);
-constexpr double kTwoMillimetres = 2 * 72 / 25.4; // in points
+const QMarginsF QuarterInch(18, 18, 18, 18);
+constexpr double TwoMillimetres = 2 * 72 / 25.4; // in points
 
 QPageSize Roll(double widthMm)
 {
@@ -380,27 +380,27 @@ void SheetPdfTest::sheetFitsAcrossThePaper_data()
     QTest::addColumn<QMarginsF>("margins");
     QTest::addColumn<bool>("fullSize");
 
-    const QMarginsF roll(kTwoMillimetres, kTwoMillimetres, kTwoMillimetres, kTwoMillimetres);
+    const QMarginsF roll(TwoMillimetres, TwoMillimetres, TwoMillimetres, TwoMillimetres);
     // A Keno line is 58 cells, 5.8 inches of 12-point print.
     QTest::newRow("Keno, Letter") << GameKind::Keno << 5 << QPageSize(QPageSize::Letter)
-                                  << kQuarterInch << true;
-    QTest::newRow("Keno, A4") << GameKind::Keno << 5 << QPageSize(QPageSize::A4) << kQuarterInch
+                                  << QuarterInch << true;
+    QTest::newRow("Keno, A4") << GameKind::Keno << 5 << QPageSize(QPageSize::A4) << QuarterInch
                               << true;
     QTest::newRow("Keno, Legal") << GameKind::Keno << 5 << QPageSize(QPageSize::Legal)
-                                 << kQuarterInch << true;
-    QTest::newRow("Keno, A5") << GameKind::Keno << 5 << QPageSize(QPageSize::A5) << kQuarterInch
+                                 << QuarterInch << true;
+    QTest::newRow("Keno, A5") << GameKind::Keno << 5 << QPageSize(QPageSize::A5) << QuarterInch
                               << false;
     QTest::newRow("Keno, A5 edge to edge")
         << GameKind::Keno << 5 << QPageSize(QPageSize::A5) << QMarginsF() << true;
-    QTest::newRow("Keno, A6") << GameKind::Keno << 5 << QPageSize(QPageSize::A6) << kQuarterInch
+    QTest::newRow("Keno, A6") << GameKind::Keno << 5 << QPageSize(QPageSize::A6) << QuarterInch
                               << false;
     QTest::newRow("Keno, 80 mm roll") << GameKind::Keno << 2 << Roll(80) << roll << false;
-    QTest::newRow("Lotto, A5") << GameKind::Lotto << 10 << QPageSize(QPageSize::A5) << kQuarterInch
+    QTest::newRow("Lotto, A5") << GameKind::Lotto << 10 << QPageSize(QPageSize::A5) << QuarterInch
                                << true;
     // The header's inch does not shrink with the print, so on narrow paper
     // its first line is wider than a Pick 3 line and sets the size.
     QTest::newRow("Pick 3, A6, the header is widest")
-        << GameKind::Pick3 << 3 << QPageSize(QPageSize::A6) << kQuarterInch << false;
+        << GameKind::Pick3 << 3 << QPageSize(QPageSize::A6) << QuarterInch << false;
 }
 
 void SheetPdfTest::sheetFitsAcrossThePaper()
@@ -491,7 +491,7 @@ void SheetPdfTest::sheetTooWideForSmallestPrintIsRefused()
     QFETCH(GameKind, game);
     QFETCH(QPageSize, size);
 
-    const QMarginsF edges(kTwoMillimetres, kTwoMillimetres, kTwoMillimetres, kTwoMillimetres);
+    const QMarginsF edges(TwoMillimetres, TwoMillimetres, TwoMillimetres, TwoMillimetres);
     const RenderResult result = RenderSheetPdf(WriteSheet(game, 1).document, {size, edges});
     QVERIFY(result.pdf.isEmpty());
     QCOMPARE(result.pages, 0);

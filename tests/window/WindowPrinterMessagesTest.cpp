@@ -35,12 +35,13 @@ private Q_SLOTS:
 
 void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()
 {
-    frmLotto& window = scene->window;
-    scene->log.Answer(HandOverKind::ConnectionDropped, QStringLiteral("The printer is off line."));
-    scene->Run(window.opt5(), 2, true);
+    frmLotto& window = m_scene->window;
+    m_scene->log.Answer(HandOverKind::ConnectionDropped,
+                        QStringLiteral("The printer is off line."));
+    m_scene->Run(window.opt5(), 2, true);
     window.cmdPrint()->click();
-    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
-    const test::ShownBox box = scene->boxes.boxes.first();
+    QTRY_COMPARE(m_scene->boxes.boxes.size(), 1);
+    const test::ShownBox box = m_scene->boxes.boxes.first();
     QCOMPARE(box.title, QStringLiteral("Tumblepick Lakemark for Windows 95"));
     QCOMPARE(box.style, 48);
     QVERIFY(box.text.contains(QStringLiteral("not printed")));
@@ -50,41 +51,41 @@ void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()
     QVERIFY(window.printer().HasPendingDocument());
     QVERIFY(window.cmdPrint()->isEnabled());
     QVERIFY(window.cmdClear()->isEnabled());
-    scene->log.Answer(HandOverKind::Printed, QString());
+    m_scene->log.Answer(HandOverKind::Printed, QString());
     window.cmdPrint()->click();
     QVERIFY(window.printer().WaitForHandOver(HandOverWait));
-    const QList<QStringList> sheets = scene->log.Sheets();
+    const QList<QStringList> sheets = m_scene->log.Sheets();
     QCOMPARE(sheets.size(), 2);
     QCOMPARE(sheets[1], sheets[0]);
     QVERIFY(!window.printer().HasPendingDocument());
-    QCOMPARE(scene->boxes.boxes.size(), 1);
+    QCOMPARE(m_scene->boxes.boxes.size(), 1);
 }
 
 void WindowPrinterMessagesTest::sheetThrownAwayMeanwhileIsNotCalledKept()
 {
-    frmLotto& window = scene->window;
-    scene->log.Answer(HandOverKind::NoDefaultPrinter, QStringLiteral("No printer."));
-    scene->log.HoldBack();
-    scene->Run(window.opt5(), 1, true);
+    frmLotto& window = m_scene->window;
+    m_scene->log.Answer(HandOverKind::NoDefaultPrinter, QStringLiteral("No printer."));
+    m_scene->log.HoldBack();
+    m_scene->Run(window.opt5(), 1, true);
     window.cmdPrint()->click();
     // "&Clear" while the sheet is on its way throws the pending sheet away.
     window.cmdClear()->click();
-    scene->log.Release();
-    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
-    const QString text = scene->boxes.boxes.first().text;
+    m_scene->log.Release();
+    QTRY_COMPARE(m_scene->boxes.boxes.size(), 1);
+    const QString text = m_scene->boxes.boxes.first().text;
     QVERIFY(text.contains(QStringLiteral("not printed")));
     QVERIFY(!text.contains(QStringLiteral("kept")));
 }
 
 void WindowPrinterMessagesTest::queuedSheetIsToldAsANotice()
 {
-    frmLotto& window = scene->window;
-    scene->log.Answer(HandOverKind::Queued, QStringLiteral("The printer \"Office\" is paused."),
-                      QStringLiteral("Office"));
-    scene->Run(window.opt6(), 1, true);
+    frmLotto& window = m_scene->window;
+    m_scene->log.Answer(HandOverKind::Queued, QStringLiteral("The printer \"Office\" is paused."),
+                        QStringLiteral("Office"));
+    m_scene->Run(window.opt6(), 1, true);
     window.cmdPrint()->click();
-    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
-    const test::ShownBox box = scene->boxes.boxes.first();
+    QTRY_COMPARE(m_scene->boxes.boxes.size(), 1);
+    const test::ShownBox box = m_scene->boxes.boxes.first();
     QCOMPARE(box.style, 64);
     QVERIFY(box.text.contains(QStringLiteral("queue")));
     QVERIFY(box.text.contains(QStringLiteral("The printer \"Office\" is paused.")));

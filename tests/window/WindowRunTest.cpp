@@ -133,7 +133,7 @@ private:
 
 void WindowRunTest::Run(GameKind game, int count, bool printingOn)
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     auto* option = window.Client()->findChild<QRadioButton*>(OptionName(game));
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
     window.hsbHowMany()->setValue(count);
@@ -159,7 +159,7 @@ void WindowRunTest::runShowsEverySet()
 {
     QFETCH(GameKind, game);
     QFETCH(int, count);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     Run(game, count, false);
     LabelArray& labels = window.lblSet();
     QCOMPARE(int(window.MaxID()), count);
@@ -205,7 +205,7 @@ void WindowRunTest::runLocksTheWindow_data()
 void WindowRunTest::runLocksTheWindow()
 {
     QFETCH(bool, printingOn);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     Run(GameKind::Cash5, 3, printingOn);
     for (Control control : LockedDuringResults)
         QVERIFY(!window.IsControlEnabled(control));
@@ -223,7 +223,7 @@ void WindowRunTest::runLocksTheWindow()
     QCOMPARE(window.MaxID(), std::int16_t{3});
     QCOMPARE(window.lblSet().Count(), 3);
     // Nothing has been sent to the printer.
-    QVERIFY(scene->log.Sheets().isEmpty());
+    QVERIFY(m_scene->log.Sheets().isEmpty());
 }
 
 QTEST_MAIN(WindowRunTest)

@@ -90,13 +90,13 @@ EndRecorder::~EndRecorder()
 
 void ActiveWindowTest::init()
 {
-    scene = std::make_unique<Scene>();
-    QVERIFY(scene->ShowActive());
+    m_scene = std::make_unique<Scene>();
+    QVERIFY(m_scene->ShowActive());
 }
 
 void ActiveWindowTest::cleanup()
 {
-    scene.reset();
+    m_scene.reset();
 }
 
 bool Scene::ShowActive()

@@ -131,7 +131,7 @@ class ActiveWindowTest : public QObject
     Q_OBJECT
 
 protected:
-    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Scene> m_scene;
 
 private Q_SLOTS:
     void init();
