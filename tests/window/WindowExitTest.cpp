@@ -332,9 +332,9 @@ void WindowExitTest::theAboutBoxDoesNotOpenOnceTheProgramEnds()
     // left its event loop, opens no box over a program that is ending.
     QFETCH(QString, way);
     Leave(way);
-    scene->window.mnuAbout()->trigger();
-    QCOMPARE(scene->ends.ends, 1);
-    QVERIFY(scene->boxes.boxes.isEmpty());
+    m_scene->window.mnuAbout()->trigger();
+    QCOMPARE(m_scene->ends.ends, 1);
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
 }
 
 QTEST_MAIN(WindowExitTest)

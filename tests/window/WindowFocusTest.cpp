@@ -36,7 +36,7 @@ void WindowFocusTest::disabledWhileInactiveGivesTheFocusToTheWindow()
 {
     QFETCH(QString, focus);
     QFETCH(bool, clear);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     if (clear)
         window.cmdDoQuickPick()->click();
     auto* control = window.Client()->findChild<QPushButton*>(focus);
@@ -57,7 +57,7 @@ void WindowFocusTest::disabledWhileInactiveGivesTheFocusToTheWindow()
     QVERIFY(QApplication::focusWidget() != window.cmdExit());
     // Enter presses only an enabled "Do &Quick Picks"; it does not end the program.
     QTest::keyClick(&window, Qt::Key_Return);
-    QCOMPARE(scene->ends.ends, 0);
+    QCOMPARE(m_scene->ends.ends, 0);
 }
 
 QTEST_MAIN(WindowFocusTest)
