@@ -89,8 +89,11 @@ void frmLotto::SetControlEnabled(Control control, bool enabled)
     // Qt would hand the focus of a control being disabled to the next one in
     // the tab order, which after a run is "E&xit": the next Enter would end
     // the program. The focus goes to the window itself instead, where Enter
-    // presses only an enabled "Do &Quick Picks".
-    if (!enabled && widget->hasFocus())
+    // presses only an enabled "Do &Quick Picks". The window's focus child is
+    // asked, not hasFocus(), which is false while another window is active:
+    // the focus child would still move on to "E&xit" and keep it once the
+    // window is active again.
+    if (!enabled && focusWidget() == widget)
         m_client->setFocus(Qt::OtherFocusReason);
     widget->setEnabled(enabled);
 }

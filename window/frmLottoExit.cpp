@@ -41,6 +41,10 @@ QString HandOverWaitText(std::chrono::milliseconds limit)
 
 void frmLotto::mnuAbout_Click()
 {
+    // Chosen right behind a way out, the box would open over a program that
+    // is ending.
+    if (!TakesInput(*m_mnuAbout))
+        return;
     MsgBox(AboutText(), AboutTitle, MsgBoxStyle::Information, this);
 }
 

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void whileLeavingWaitsNothingElseRuns();
     void leavingSaysNothingOfTheSheetsFate_data();
     void leavingSaysNothingOfTheSheetsFate();
+    void theAboutBoxDoesNotOpenOnceTheProgramEnds_data();
+    void theAboutBoxDoesNotOpenOnceTheProgramEnds();
 
 private:
     // The waiting box on show over the window, if any.
@@ -314,6 +316,25 @@ void WindowExitTest::leavingSaysNothingOfTheSheetsFate()
     QTest::qWait(100);
     QVERIFY(m_scene->boxes.boxes.isEmpty());
     QCOMPARE(m_scene->ends.ends, 1);
+}
+
+void WindowExitTest::theAboutBoxDoesNotOpenOnceTheProgramEnds_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Exit button") << "button";
+    QTest::newRow("Exit menu item") << "menu";
+    QTest::newRow("Escape") << "Escape";
+}
+
+void WindowExitTest::theAboutBoxDoesNotOpenOnceTheProgramEnds()
+{
+    // The About item chosen right behind a way out, before the program has
+    // left its event loop, opens no box over a program that is ending.
+    QFETCH(QString, way);
+    Leave(way);
+    m_scene->window.mnuAbout()->trigger();
+    QCOMPARE(m_scene->ends.ends, 1);
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
 }
 
 QTEST_MAIN(WindowExitTest)
