@@ -1,6 +1,7 @@
 #include "PrinterDocument.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tumblepick {
 
@@ -14,6 +15,18 @@ constexpr double kTolerance = 1e-6;
 
 PrinterDocument::PrinterDocument(PrintMetrics metrics) : m_metrics(metrics) {}
 
+PrinterDocument::PrinterDocument(std::function<PrintMetrics()> measure)
+    : m_measure(std::move(measure))
+{
+}
+
+const PrintMetrics& PrinterDocument::Metrics() const
+{
+    if (!m_metrics)
+        m_metrics = m_measure ? m_measure() : PrintMetrics{};
+    return *m_metrics;
+}
+
 void PrinterDocument::SetCurrentX(double twips)
 {
     m_x = twips;
@@ -26,11 +39,12 @@ void PrinterDocument::SetCurrentY(double twips)
 
 void PrinterDocument::Print(const PrintStatement& items)
 {
+    const PrintMetrics& metrics = Metrics();
     PrintedLine line;
     line.y = m_y;
     for (const PrintItem& item : items) {
         if (item.column >= 1) {
-            const double columnX = (item.column - 1) * m_metrics.cellWidth;
+            const double columnX = (item.column - 1) * metrics.cellWidth;
             // A column only ever moves the position to the right. When the
             // line has already run past it, the item follows where the line
             // has got to instead: nothing is printed over what is there, and
@@ -42,11 +56,11 @@ void PrinterDocument::Print(const PrintStatement& items)
         }
         line.items.append(PlacedItem{m_x, item.text});
         // The print font is fixed-pitch: every character is one cell wide.
-        m_x += item.text.size() * m_metrics.cellWidth;
+        m_x += item.text.size() * metrics.cellWidth;
     }
     m_lines.append(line);
     m_x = 0;
-    m_y += m_metrics.lineHeight;
+    m_y += metrics.lineHeight;
 }
 
 void PrinterDocument::Clear()
@@ -65,11 +79,14 @@ QStringList PrinterDocument::TextLines() const
 {
     QStringList text;
     text.reserve(m_lines.size());
+    if (m_lines.isEmpty())
+        return text;
+    const PrintMetrics& metrics = Metrics();
     for (const PrintedLine& line : m_lines) {
         QString row;
         for (const PlacedItem& item : line.items) {
             qsizetype cell =
-                m_metrics.cellWidth > 0 ? std::lround(item.x / m_metrics.cellWidth) : row.size();
+                metrics.cellWidth > 0 ? std::lround(item.x / metrics.cellWidth) : row.size();
             if (cell < 0)
                 cell = 0;
             if (cell > row.size())

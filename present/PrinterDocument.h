@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace tumblepick {
 
@@ -43,8 +45,13 @@ class PrinterDocument
 {
 public:
     explicit PrinterDocument(PrintMetrics metrics);
+    // Measures the font only when a line is first printed or the metrics are
+    // first asked for: a program that never prints never builds the font's
+    // metrics. The measuring runs on the thread that first needs them; a
+    // document with lines in it has them already.
+    explicit PrinterDocument(std::function<PrintMetrics()> measure);
 
-    const PrintMetrics& Metrics() const { return m_metrics; }
+    const PrintMetrics& Metrics() const;
 
     double CurrentX() const { return m_x; }
     double CurrentY() const { return m_y; }
@@ -68,7 +75,8 @@ public:
     QStringList TextLines() const;
 
 private:
-    PrintMetrics m_metrics;
+    std::function<PrintMetrics()> m_measure;
+    mutable std::optional<PrintMetrics> m_metrics;
     double m_x = 0;
     double m_y = 0;
     QList<PrintedLine> m_lines;

@@ -142,7 +142,11 @@ void WindowLabelArrayTest::elementZeroIsNeverRemoved()
     QVERIFY(!first.isNull());
     labels.Remove(1);
     QVERIFY(!labels.Exists(1));
-    QVERIFY(second.isNull());
+    QCOMPARE(labels.Label(1), nullptr);
+    // Its label is kept for the next element, hidden and empty.
+    QVERIFY(!second.isNull());
+    QVERIFY(second->isHidden());
+    QCOMPARE(second->text(), QString());
     // Removing what is not there, or creating what is, does no harm.
     labels.Remove(1);
     labels.Create(2);
