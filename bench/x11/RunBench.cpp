@@ -42,6 +42,10 @@ struct Point
 constexpr Point ClearButton{8 + 36, 368 + 16};
 constexpr Point PrintButton{32 + 56, 328 + 16};
 constexpr Point CountLeftArrow{328 + 7, 40 + 8};
+// On the flag right of the count box, where no control or result label is:
+// the pointer rests here between clicks, so that no button under it lights
+// up when it is enabled.
+constexpr Point Aside{620, 30};
 constexpr int ClientHeight = 412;
 
 class Driver
@@ -80,6 +84,13 @@ public:
         Settle();
         m_watch.Click();
         Settle();
+        Rest();
+    }
+
+    void Rest()
+    {
+        m_watch.MoveTo(Aside.x, Aside.y + MenuBar());
+        Settle();
     }
 
     // A key, timed to its painted answer.
@@ -98,6 +109,7 @@ public:
         Settle();
         const auto pressed = m_watch.Click();
         Record(subject, metric, round, pressed);
+        Rest();
     }
 
     // Sets the count to its maximum: a click on the scroll bar's left arrow
@@ -166,14 +178,18 @@ int main(int argc, char* argv[])
         drive.Start(session, paths[0], ProgramTitle, "tumblepick");
         drive.Settle();
 
-        // Lotto (selected at start), 20 sets, cleared with the mouse; beside
-        // it the labels floor making and deleting its 20 labels.
+        // Lotto (selected at start), 20 sets, cleared from the keyboard (Tab
+        // to "Clear", Space); beside it the labels floor making and deleting
+        // its 20 labels. The mouse stays away from the buttons: a button
+        // clicked and thereby disabled keeps Qt's hover mark while the
+        // pointer leaves, and is repainted once more after it is enabled.
         drive.Focus(ProgramTitle);
         drive.CountToMaximum();
         for (int round = -1; round < rounds; ++round) {
             drive.Focus(ProgramTitle);
             drive.TimeKey("tumblepick", "lotto20_enter_to_painted_ms", round, "Return");
-            drive.TimeClick("tumblepick", "clear_by_mouse_ms", round, ClearButton);
+            drive.Key("Tab");
+            drive.TimeKey("tumblepick", "clear_by_space_ms", round, "space");
             drive.Focus(FloorTitle);
             drive.TimeKey("labels_floor", "make20_enter_to_painted_ms", round, "Return");
             drive.TimeKey("labels_floor", "delete20_key_to_painted_ms", round, "Return");
@@ -207,7 +223,7 @@ int main(int argc, char* argv[])
             drive.Focus(ProgramTitle);
             drive.TimeKey("tumblepick", "lotto20_printing_on_ms", round, "Return");
             drive.TimeClick("tumblepick", "print_by_mouse_ms", round, PrintButton);
-            drive.TimeClick("tumblepick", "clear_after_print_ms", round, ClearButton);
+            drive.TimeClick("tumblepick", "clear_by_mouse_ms", round, ClearButton);
         }
         drive.Focus(ProgramTitle);
         drive.Key("Escape");
@@ -230,11 +246,11 @@ int main(int argc, char* argv[])
         {"labels_floor", "delete20_key_to_painted_ms"},
         {"tumblepick", "keno5_enter_to_painted_ms"},
         {"bare_qt_window", "key_to_repaint_ms"},
-        {"tumblepick", "clear_by_mouse_ms"},
+        {"tumblepick", "clear_by_space_ms"},
         {"tumblepick", "clear_by_alt_c_ms"},
         {"tumblepick", "lotto20_printing_on_ms"},
         {"tumblepick", "print_by_mouse_ms"},
-        {"tumblepick", "clear_after_print_ms"},
+        {"tumblepick", "clear_by_mouse_ms"},
     };
     for (const auto& row : rows)
         samples.PrintRow(row[0], row[1], "ms");

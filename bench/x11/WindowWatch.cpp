@@ -5,6 +5,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <cstdio>
+#include <cstdlib>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/ipc.h>
@@ -209,28 +211,45 @@ void WindowWatch::Handle(XEvent& event)
 
 bool WindowWatch::Pump(int timeoutMs)
 {
+    // A flush of many rectangles comes as a burst of reports; the picture is
+    // read once the burst has paused this long, so that reading it (a
+    // millisecond or so) does not split one paint into several.
+    constexpr auto BurstPause = std::chrono::microseconds(300);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     bool any = false;
-    if (XPending(m_display) == 0) {
+    for (;;) {
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            Handle(event);
+            any = true;
+        }
+        auto now = Clock::now();
+        std::optional<Clock::time_point> nextRead;
+        for (auto& [title, target] : m_targets) {
+            if (!target.damaged)
+                continue;
+            if (now - target.lastReport >= BurstPause) {
+                target.damaged = false;
+                if (const auto fingerprint = Grab(target))
+                    target.paints.push_back({target.lastReport, *fingerprint});
+                now = Clock::now();
+            } else if (!nextRead || target.lastReport + BurstPause < *nextRead) {
+                nextRead = target.lastReport + BurstPause;
+            }
+        }
+        if (!nextRead && now >= deadline)
+            return any;
+        const auto until = nextRead ? std::min(*nextRead, std::max(deadline, now)) : deadline;
+        const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(until - now);
+        timespec timeout{};
+        if (wait.count() > 0) {
+            timeout.tv_sec = static_cast<time_t>(wait.count() / 1000000000);
+            timeout.tv_nsec = static_cast<long>(wait.count() % 1000000000);
+        }
         pollfd p{ConnectionNumber(m_display), POLLIN, 0};
-        if (poll(&p, 1, timeoutMs) <= 0)
-            return false;
+        ppoll(&p, 1, &timeout, nullptr);
     }
-    // Every event waiting is handled before the picture is read, so one read
-    // covers a burst of reports.
-    while (XPending(m_display) > 0) {
-        XEvent event;
-        XNextEvent(m_display, &event);
-        Handle(event);
-        any = true;
-    }
-    for (auto& [title, target] : m_targets) {
-        if (!target.damaged)
-            continue;
-        target.damaged = false;
-        if (const auto fingerprint = Grab(target))
-            target.paints.push_back({target.lastReport, *fingerprint});
-    }
-    return any;
 }
 
 std::optional<Clock::time_point> WindowWatch::WaitMapped(const std::string& title,
@@ -276,6 +295,15 @@ std::optional<Clock::time_point> WindowWatch::Settle(int quietMs, double timeout
     }
     if (!first)
         first = target.paints.back().reported;
+    if (std::getenv("TUMBLEPICK_BENCH_TRACE") != nullptr) {
+        // The paints of this answer, from the first: when each came and
+        // whether it already showed the settled picture.
+        for (const Paint& paint : target.paints)
+            std::fprintf(stderr, " %+.2f%s",
+                         Milliseconds(target.paints.front().reported, paint.reported),
+                         paint.fingerprint == settled ? "=" : "");
+        std::fprintf(stderr, "  [%s]\n", target.title.c_str());
+    }
     target.paints.clear();
     return first;
 }
