@@ -2,19 +2,47 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <random>
 #include <utility>
 
 namespace tumblepick {
 
-ClockGenerator::ClockGenerator(Clock clock) : clock_(std::move(clock))
+ClockGenerator::ClockGenerator(Clock clock, Entropy entropy) : clock_(std::move(clock))
 {
+    // A clock that does not move (a machine restored from a snapshot, two
+    // starts within one reading) would otherwise start every run of the
+    // program from PCG's fixed default state and hand out the same sets.
+    // Without entropy the program still works, from the clock alone.
+    try {
+        const std::array<std::uint32_t, 4> words = entropy();
+        engine_.seed((std::uint64_t{words[0]} << 32) | words[1],
+                     (std::uint64_t{words[2]} << 32) | words[3]);
+        startedFromEntropy_ = true;
+    } catch (const std::exception&) {
+        startedFromEntropy_ = false;
+    }
     Reseed();
 }
 
 ClockGenerator::Clock ClockGenerator::SystemClock()
 {
     return [] { return std::chrono::system_clock::now(); };
+}
+
+ClockGenerator::Entropy ClockGenerator::SystemEntropy()
+{
+    return [] {
+        // The library's default device may be the processor's instruction
+        // rather than the kernel's pool; ask for the kernel by name. Both the
+        // device and its reads throw when the entropy cannot be had.
+        std::random_device device("getentropy");
+        std::array<std::uint32_t, 4> words{};
+        for (std::uint32_t& word : words) {
+            word = device();
+        }
+        return words;
+    };
 }
 
 float ClockGenerator::NextValue()

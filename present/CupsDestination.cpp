@@ -166,6 +166,11 @@ PageGeometry PaperOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
 
 CupsDestination::CupsDestination(CupsLimits limits) : m_limits(limits) {}
 
+std::chrono::milliseconds CupsDestination::TimeLimit() const
+{
+    return std::chrono::milliseconds(m_limits.totalMs);
+}
+
 HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
 {
     Session session;

@@ -17,7 +17,7 @@ namespace tumblepick {
 struct CupsLimits
 {
     int connectMs = 5000;
-    int totalMs = 8000;
+    int totalMs = static_cast<int>(HandOverTimeLimit.count());
 };
 
 class CupsDestination : public SheetDestination
@@ -26,6 +26,7 @@ public:
     explicit CupsDestination(CupsLimits limits = {});
 
     HandOverResult HandOver(const PrinterDocument& document) override;
+    std::chrono::milliseconds TimeLimit() const override;
 
 private:
     CupsLimits m_limits;

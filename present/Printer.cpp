@@ -32,6 +32,7 @@ struct HandOverJob
     Printer* receiver = nullptr; // guarded by mutex; null once the Printer is going away
     std::thread worker;          // touched on the Printer's thread only
     quint64 sentRevision = 0;    // the document's revision when it was handed over
+    std::chrono::steady_clock::time_point deadline; // when the destination's time is up
 };
 
 HandOverResult AskDestination(SheetDestination& destination, const PrinterDocument& document)
@@ -55,7 +56,7 @@ struct Printer::State
     std::shared_ptr<SheetDestination> destination;
     // The print font is measured when the first line is printed, not when
     // the window is built: most runs print nothing.
-    PrinterDocument document{std::function<PrintMetrics()>(&PrintFontMetrics)};
+    PrinterDocument document{std::function<PrintMetrics()>([] { return PrintFontMetrics(); })};
     quint64 revision = 0; // goes up whenever the document's contents change
     std::shared_ptr<HandOverJob> inFlight;
     bool sendWhenFree = false; // EndDoc asked for a newer sheet while one was on its way
@@ -122,6 +123,7 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
         emit printer.SheetNotPrinted(result.message, unchanged);
         break;
     }
+    emit printer.HandOverEnded();
 }
 
 Printer::Printer(std::unique_ptr<SheetDestination> destination, QObject* parent)
@@ -184,6 +186,7 @@ void Printer::EndDoc()
     auto job = std::make_shared<HandOverJob>();
     job->receiver = this;
     job->sentRevision = m_state->revision;
+    job->deadline = std::chrono::steady_clock::now() + m_state->destination->TimeLimit();
     try {
         // The worker gets a copy of the sheet: the pending one stays here
         // until the destination has taken it.
@@ -235,6 +238,16 @@ bool Printer::WaitForHandOver(int msecs)
     }
     State::Finish(*this, job);
     return !IsHandingOver();
+}
+
+std::chrono::milliseconds Printer::HandOverTimeLeft() const
+{
+    if (!m_state->inFlight) {
+        return std::chrono::milliseconds::zero();
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        m_state->inFlight->deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds::zero());
 }
 
 const PrinterDocument& Printer::Document() const

@@ -7,15 +7,17 @@
 // A sheet stays pending until the destination has accepted it, so a failed
 // "&Print" can be pressed again; KillDoc discards it at any time.
 
+#include "PendingSheet.h"
 #include "PrinterDocument.h"
 #include "SheetDestination.h"
 
 #include <QObject>
+#include <chrono>
 #include <memory>
 
 namespace tumblepick {
 
-class Printer : public QObject
+class Printer : public QObject, public PendingSheet
 {
     Q_OBJECT
 public:
@@ -33,14 +35,17 @@ public:
     // nothing reported. While a hand-over is under way the sheet on its way is
     // not sent twice; a newer sheet (the earlier one cleared and a new one
     // written) is sent as soon as the hand-over ends.
-    void EndDoc();
+    void EndDoc() override;
     // Discards the pending document; with none pending nothing happens.
-    void KillDoc();
+    void KillDoc() override;
 
     bool HasPendingDocument() const;
     bool IsHandingOver() const;
     // Waits at most msecs for a hand-over in flight; true when none is left.
     bool WaitForHandOver(int msecs);
+    // How much of its destination's time limit the hand-over in flight has
+    // left; zero when none is in flight or it has overrun its limit.
+    std::chrono::milliseconds HandOverTimeLeft() const;
 
     const PrinterDocument& Document() const;
 
@@ -50,6 +55,9 @@ Q_SIGNALS:
     // sheetKept: the sheet is still pending, so another EndDoc can send it;
     // false when it was discarded while it was on its way.
     void SheetNotPrinted(const QString& reason, bool sheetKept);
+    // A hand-over has ended, after the signal that tells what became of its
+    // sheet. Another may be in flight already: a newer sheet sent meanwhile.
+    void HandOverEnded();
 
 private:
     struct State;

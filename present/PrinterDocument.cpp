@@ -34,14 +34,16 @@ void PrinterDocument::SetCurrentX(double twips)
 
 void PrinterDocument::SetCurrentY(double twips)
 {
-    m_y = twips;
+    m_topY = twips;
+    m_linesBelowTop = 0;
 }
 
 void PrinterDocument::Print(const PrintStatement& items)
 {
     const PrintMetrics& metrics = Metrics();
+    m_statements.append(Statement{m_x, m_topY, m_linesBelowTop, items});
     PrintedLine line;
-    line.y = m_y;
+    line.y = CurrentY();
     for (const PrintItem& item : items) {
         if (item.column >= 1) {
             const double columnX = (item.column - 1) * metrics.cellWidth;
@@ -60,14 +62,31 @@ void PrinterDocument::Print(const PrintStatement& items)
     }
     m_lines.append(line);
     m_x = 0;
-    m_y += metrics.lineHeight;
+    ++m_linesBelowTop;
 }
 
 void PrinterDocument::Clear()
 {
     m_lines.clear();
+    m_statements.clear();
     m_x = 0;
-    m_y = 0;
+    m_topY = 0;
+    m_linesBelowTop = 0;
+}
+
+PrinterDocument PrinterDocument::LaidOutWith(PrintMetrics metrics) const
+{
+    PrinterDocument copy(metrics);
+    for (const Statement& statement : m_statements) {
+        copy.m_x = statement.startX;
+        copy.m_topY = statement.topY;
+        copy.m_linesBelowTop = statement.linesBelowTop;
+        copy.Print(statement.items);
+    }
+    copy.m_x = m_x;
+    copy.m_topY = m_topY;
+    copy.m_linesBelowTop = m_linesBelowTop;
+    return copy;
 }
 
 // The grid form shows the lines in the order they were printed, the first at

@@ -17,6 +17,7 @@
 #include <QSemaphore>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
 class QRadioButton;
@@ -37,10 +38,13 @@ public:
         HandOverResult answer{HandOverResult::Outcome::Printed, QString()};
         bool holdBack = false;
         QSemaphore release;
+        std::chrono::milliseconds timeLimit = HandOverTimeLimit;
     };
 
     explicit FakeDestination(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
     HandOverResult HandOver(const PrinterDocument& document) override;
+    // What the fake claims; a held hand-over does not keep to it.
+    std::chrono::milliseconds TimeLimit() const override;
 
 private:
     std::shared_ptr<Shared> m_shared;
@@ -60,6 +64,8 @@ public:
     // Hand-overs wait until Release() while held back.
     void HoldBack();
     void Release();
+    // The time limit the fake claims for its hand-overs.
+    void SetTimeLimit(std::chrono::milliseconds limit);
 
 private:
     std::shared_ptr<FakeDestination::Shared> m_shared;

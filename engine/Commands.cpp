@@ -2,13 +2,15 @@
 
 #include "Commands.h"
 
+#include "ResultLabelSizes.h"
+
 namespace tumblepick {
 
 namespace {
 
 // Removes the labels a run created, highest index first, and brings MaxID
 // back to 0. Element 0 is the window's own and stays.
-void RemoveCreatedLabels(CommandHost& host, LabelArrayOps& labels)
+void RemoveCreatedLabels(CommandHost& host, ClearableLabels& labels)
 {
     while (host.MaxID() > 0) {
         host.SetMaxID(static_cast<std::int16_t>(host.MaxID() - 1));
@@ -20,18 +22,18 @@ void RemoveCreatedLabels(CommandHost& host, LabelArrayOps& labels)
 
 } // namespace
 
-void ClearResults(CommandHost& host, LabelArrayOps& labels, Printer& printer)
+void ClearResults(CommandHost& host, ClearableLabels& labels, PendingSheet& sheet)
 {
     // A sheet not sent with "&Print" is thrown away before anything else.
-    printer.KillDoc();
+    sheet.KillDoc();
     host.SetEnabled(Control::cmdPrint, false);
     host.SetEnabled(Control::cmdClear, false);
 
     RemoveCreatedLabels(host, labels);
 
-    labels.SetText(0, QString());
-    // The screen reader must not go on announcing a set that is gone.
-    labels.SetDescription(0, QString());
+    // Caption and spoken description alike, so that a screen reader does not
+    // go on announcing a set that is gone.
+    labels.Empty(0);
     labels.SetVisible(0, false);
 
     for (const Control control : LockedDuringResults)
@@ -46,13 +48,13 @@ void ClearResults(CommandHost& host, LabelArrayOps& labels, Printer& printer)
         labels.SetHeight(0, OrdinaryLabelHeight);
 }
 
-void PrintResults(CommandHost& host, Printer& printer)
+void PrintResults(CommandHost& host, PendingSheet& sheet)
 {
     // "&Clear" is off while the sheet is handed to the printer service. The
     // service sends a copy of it, so a "&Clear" pressed once the hand-over is
     // under way discards only what is still pending, never the sheet on its way.
     host.SetEnabled(Control::cmdClear, false);
-    printer.EndDoc();
+    sheet.EndDoc();
     host.SetEnabled(Control::cmdClear, true);
 }
 
@@ -62,9 +64,9 @@ void SwitchPrintingOn(CommandHost& host)
     host.SetChecked(Control::mnuPrintOn, true);
 }
 
-void SwitchPrintingOff(CommandHost& host, Printer& printer)
+void SwitchPrintingOff(CommandHost& host, PendingSheet& sheet)
 {
-    printer.KillDoc();
+    sheet.KillDoc();
     host.SetChecked(Control::mnuPrintOn, false);
     host.SetChecked(Control::mnuPrintOff, true);
 }

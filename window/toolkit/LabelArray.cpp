@@ -192,6 +192,12 @@ void LabelArray::SetDescription(std::int16_t i, const QString& text)
         element->label->setAccessibleDescription(text);
 }
 
+void LabelArray::Empty(std::int16_t i)
+{
+    SetText(i, QString());
+    SetDescription(i, QString());
+}
+
 QString LabelArray::Text(std::int16_t i) const
 {
     const Element* element = Find(i);

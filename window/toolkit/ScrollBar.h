@@ -5,6 +5,12 @@
 // down), and Scroll, at every step while the thumb is dragged. Each movement
 // is reported once: a drag step is a Scroll, not also a Change; the drag's end
 // is one Change. What the window does on these events is not its business.
+//
+// Only a drag of the thumb moves the value by more than one: every click in
+// the trough, with any button and any key held, is one step toward the
+// pointer (the style's jump to the pointer and the "Scroll here" menu are
+// turned off), and each arrow and page key moves it one step the way its
+// arrow points: Right, Up and Page Up raise it.
 
 #include <QScrollBar>
 #include <cstdint>
@@ -26,13 +32,26 @@ Q_SIGNALS:
     void Change();
     void Scroll();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    bool InTrough(QPoint at) const;
+    // Hands the event on as a press, move or release of the left button
+    // alone, with no keys held: Qt's plain trough click.
+    void AsPlainLeftButton(QMouseEvent* event);
+
     void OnValueChanged();
     void OnSliderReleased();
 
     // The value the last Change reported, so that the end of a drag reports
     // only a value that has not been reported as a change yet.
     int m_reported = 0;
+    // The button that pressed the trough, until it is let go.
+    Qt::MouseButton m_troughButton = Qt::NoButton;
 };
 
 } // namespace tumblepick

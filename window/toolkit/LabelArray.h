@@ -45,6 +45,7 @@ public:
 
     void SetVisible(std::int16_t i, bool visible) override;
     void SetText(std::int16_t i, const QString& text) override;
+    void Empty(std::int16_t i) override;
     void SetDescription(std::int16_t i, const QString& text) override;
 
     // The caption exactly as it was set, line breaks as given.
