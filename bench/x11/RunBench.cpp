@@ -30,8 +30,9 @@ const std::string BareTitle = "Bare Qt window";
 // How long nothing may change before a window counts as settled; longer than
 // any pause inside one answer, far shorter than the gap between two answers.
 constexpr int QuietMs = 250;
-// One frame at 60 Hz, and half of it.
-constexpr double HalfFrameMs = 1000.0 / 60 / 2;
+// Half a frame at 60 Hz, rounded down: an answer within it is on screen by
+// the next frame.
+constexpr double HalfFrameMs = 8.0;
 
 // Places on the program's window, in pixels at 96 dpi (15 twips to a pixel),
 // below the menu bar; the client area is 412 pixels high.
