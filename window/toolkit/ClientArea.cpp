@@ -26,6 +26,17 @@ QImage::Format SurfaceFormat(const QPainter& painter)
     return QImage::Format_RGB32;
 }
 
+// Qt's raster engine hands a fill or a copy of 96 rows or more to its thread
+// pool in parallel strips; bands of fewer rows are drawn on this thread. For
+// a plain copy of a few hundred rows the threads cost more than they save.
+constexpr int RowsPerBand = 64;
+
+template <typename Draw> void InBands(const QRect& rect, Draw draw)
+{
+    for (int top = rect.top(); top <= rect.bottom(); top += RowsPerBand)
+        draw(QRect(rect.left(), top, rect.width(), std::min(RowsPerBand, rect.bottom() + 1 - top)));
+}
+
 } // namespace
 
 QImage ConvertedInBands(const QImage& image, QImage::Format format)
@@ -77,10 +88,14 @@ void ClientArea::paintEvent(QPaintEvent* event)
         if (onPicture != exposed) {
             const QRegion grey = QRegion(exposed) - QRegion(onPicture);
             for (const QRect& part : grey)
-                painter.fillRect(part, ClientBackground);
+                InBands(part, [&painter](const QRect& band) {
+                    painter.fillRect(band, ClientBackground);
+                });
         }
         if (!onPicture.isEmpty())
-            painter.drawImage(onPicture.topLeft(), picture, onPicture);
+            InBands(onPicture, [&painter, &picture](const QRect& band) {
+                painter.drawImage(band.topLeft(), picture, band);
+            });
     }
 }
 
