@@ -181,7 +181,7 @@ XSession::XSession(int width, int height)
     {
     };
     action.sa_handler = EndGroupsAndLeave;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
         sigaction(signal, &action, nullptr);
     char pattern[] = "/tmp/tumblepick-bench-XXXXXX";
     if (mkdtemp(pattern) == nullptr)
@@ -251,7 +251,10 @@ void XSession::StartPrinter(const std::string& privateCups)
 {
     m_privateCups = privateCups;
     m_cupsDir = m_tmp + "/cups";
-    const std::string command = "'" + privateCups + "' start '" + m_cupsDir + "'";
+    // The scheduler is no child of the benchmark: the script leaves a watcher
+    // that stops it once the benchmark has gone, however it ended.
+    const std::string command = "PRIVATE_CUPS_WATCH_PID=" + std::to_string(getpid()) + " '" +
+                                privateCups + "' start '" + m_cupsDir + "'";
     FILE* out = popen(command.c_str(), "r");
     if (out == nullptr)
         throw std::runtime_error("cannot run private-cups");
