@@ -48,16 +48,16 @@ GameKind GameAt(const benchmark::State& state)
     return AllGames[static_cast<std::size_t>(state.range(0))];
 }
 
-void BM_NextValue(benchmark::State& state)
+void BenchNextValue(benchmark::State& state)
 {
     ClockGenerator generator;
     for (auto _ : state) {
         benchmark::DoNotOptimize(generator.NextValue());
     }
 }
-BENCHMARK(BM_NextValue);
+BENCHMARK(BenchNextValue);
 
-void BM_Reseed(benchmark::State& state)
+void BenchReseed(benchmark::State& state)
 {
     ClockGenerator generator;
     for (auto _ : state) {
@@ -65,11 +65,11 @@ void BM_Reseed(benchmark::State& state)
     }
     benchmark::DoNotOptimize(generator.NextValue());
 }
-BENCHMARK(BM_Reseed);
+BENCHMARK(BenchReseed);
 
 // Argument: the game's place in AllGames (The Big Game, Lotto, Cash 5, Keno,
 // Pick 4, Pick 3).
-void BM_DrawSet(benchmark::State& state)
+void BenchDrawSet(benchmark::State& state)
 {
     const GameKind game = GameAt(state);
     ClockGenerator generator;
@@ -78,11 +78,11 @@ void BM_DrawSet(benchmark::State& state)
         benchmark::DoNotOptimize(set.data());
     }
 }
-BENCHMARK(BM_DrawSet)->DenseRange(0, 5);
+BENCHMARK(BenchDrawSet)->DenseRange(0, 5);
 
 // A whole run at the game's most sets (twenty, five for Keno), re-seeding
 // before each set as the window does.
-void BM_QuickPickRun(benchmark::State& state)
+void BenchQuickPickRun(benchmark::State& state)
 {
     const GameKind game = GameAt(state);
     NullHost host(Options[static_cast<std::size_t>(state.range(0))], RuleOf(game).maxSets);
@@ -92,6 +92,6 @@ void BM_QuickPickRun(benchmark::State& state)
     }
     state.counters["sets"] = RuleOf(game).maxSets;
 }
-BENCHMARK(BM_QuickPickRun)->DenseRange(0, 5);
+BENCHMARK(BenchQuickPickRun)->DenseRange(0, 5);
 
 } // namespace

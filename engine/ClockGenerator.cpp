@@ -8,7 +8,7 @@
 
 namespace tumblepick {
 
-ClockGenerator::ClockGenerator(Clock clock, Entropy entropy) : clock_(std::move(clock))
+ClockGenerator::ClockGenerator(Clock clock, Entropy entropy) : m_clock(std::move(clock))
 {
     // A clock that does not move (a machine restored from a snapshot, two
     // starts within one reading) would otherwise start every run of the
@@ -16,11 +16,11 @@ ClockGenerator::ClockGenerator(Clock clock, Entropy entropy) : clock_(std::move(
     // Without entropy the program still works, from the clock alone.
     try {
         const std::array<std::uint32_t, 4> words = entropy();
-        engine_.seed((std::uint64_t{words[0]} << 32) | words[1],
-                     (std::uint64_t{words[2]} << 32) | words[3]);
-        startedFromEntropy_ = true;
+        m_engine.seed((std::uint64_t{words[0]} << 32) | words[1],
+                      (std::uint64_t{words[2]} << 32) | words[3]);
+        m_startedFromEntropy = true;
     } catch (const std::exception&) {
-        startedFromEntropy_ = false;
+        m_startedFromEntropy = false;
     }
     Reseed();
 }
@@ -50,12 +50,12 @@ float ClockGenerator::NextValue()
     // Twenty-four bits fill a float's significand exactly, so the value is
     // always below 1. A float made from all 32 bits can round up to 1.0, and
     // that would carry a number one past the top of its range.
-    return static_cast<float>(engine_() >> 8) * 0x1p-24f;
+    return static_cast<float>(m_engine() >> 8) * 0x1p-24f;
 }
 
 void ClockGenerator::Reseed()
 {
-    const auto ticks = static_cast<std::uint64_t>(clock_().time_since_epoch().count());
+    const auto ticks = static_cast<std::uint64_t>(m_clock().time_since_epoch().count());
 
     // Four words of state (128 bits) go into the new seed with the reading.
     // Under a frozen clock each re-seed is then a fixed map of the state, and
@@ -64,13 +64,13 @@ void ClockGenerator::Reseed()
     // words would cycle after a few billion sets.
     const auto low = static_cast<std::uint32_t>(ticks);
     const auto high = static_cast<std::uint32_t>(ticks >> 32);
-    std::seed_seq mix{low, high, engine_(), engine_(), engine_(), engine_()};
+    std::seed_seq mix{low, high, m_engine(), m_engine(), m_engine(), m_engine()};
     std::array<std::uint32_t, 4> words{};
     mix.generate(words.begin(), words.end());
 
     const std::uint64_t state = (std::uint64_t{words[0]} << 32) | words[1];
     const std::uint64_t stream = (std::uint64_t{words[2]} << 32) | words[3];
-    engine_.seed(state, stream);
+    m_engine.seed(state, stream);
 }
 
 } // namespace tumblepick

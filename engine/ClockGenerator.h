@@ -38,16 +38,16 @@ public:
     void Reseed() override;
 
     // Whether the first state took in the system's entropy.
-    bool StartedFromEntropy() const { return startedFromEntropy_; }
+    bool StartedFromEntropy() const { return m_startedFromEntropy; }
 
     static Clock SystemClock();
     // The kernel's random bytes (getentropy, which is getrandom on Linux).
     static Entropy SystemEntropy();
 
 private:
-    Clock clock_;
-    pcg32 engine_;
-    bool startedFromEntropy_ = false;
+    Clock m_clock;
+    pcg32 m_engine;
+    bool m_startedFromEntropy = false;
 };
 
 } // namespace tumblepick

@@ -45,9 +45,10 @@ class frmLotto final : public QMainWindow
     Q_OBJECT
     Q_PROPERTY(qint16 MaxID READ MaxID WRITE SetMaxID)
 public:
-    // Without a destination the sheet goes to the default CUPS queue; without
-    // a generator the window draws with the clock-seeded PCG generator.
-    explicit frmLotto(std::unique_ptr<SheetDestination> destination = nullptr,
+    // Sheets go to destination, which the program chooses (the window knows
+    // no printing system); without a generator the window draws with the
+    // clock-seeded PCG generator.
+    explicit frmLotto(std::unique_ptr<SheetDestination> destination,
                       std::unique_ptr<Generator> generator = nullptr, QWidget* parent = nullptr);
     ~frmLotto() override;
 
@@ -146,8 +147,8 @@ private:
     void LeaveProgram();
     void EndLeaving();
     void HandOverEnded();
-    void SheetNotPrinted(const QString& reason, bool sheetKept);
-    void SheetQueued(const QString& notice);
+    void SheetNotPrinted(const HandOverResult& failure, bool sheetKept);
+    void SheetQueued(const HandOverResult& notice);
 
     TwipScale m_scale;
     std::unique_ptr<Generator> m_generator;

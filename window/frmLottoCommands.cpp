@@ -6,6 +6,7 @@
 #include "LabelArray.h"
 #include "MsgBox.h"
 #include "QuickPickRun.h"
+#include "SheetReports.h"
 #include "frmLotto.h"
 #include "frmLottoHost.h"
 
@@ -13,21 +14,6 @@
 #include <QPushButton>
 
 namespace tumblepick {
-
-namespace {
-
-// The printer's own words when they already say what happened, otherwise
-// the headline followed by them.
-QString Explained(const QString& headline, const QString& detail, const QString& keyword)
-{
-    if (detail.isEmpty())
-        return headline;
-    if (detail.contains(keyword, Qt::CaseInsensitive))
-        return detail;
-    return headline + QStringLiteral("\n\n") + detail;
-}
-
-} // namespace
 
 void frmLotto::connectPrinter()
 {
@@ -71,31 +57,24 @@ void frmLotto::mnuPrintOff_Click()
     SwitchPrintingOff(*m_host, *m_printer);
 }
 
-void frmLotto::SheetNotPrinted(const QString& reason, bool sheetKept)
+void frmLotto::SheetNotPrinted(const HandOverResult& failure, bool sheetKept)
 {
     // The user has chosen to leave and the sheet was thrown away on the way
     // out, so it could not be sent again: a refused sheet ends with the
     // program instead of holding it up for an OK.
     if (m_leaving)
         return;
-    QString text = Explained(QStringLiteral("The pick sheet was not printed."), reason,
-                             QStringLiteral("not printed"));
-    // The printer keeps a sheet it could not hand over, unless "&Clear",
-    // "Printing Off" or leaving the program has thrown it away meanwhile.
-    if (sheetKept)
-        text += QStringLiteral("\n\nThe sheet has been kept: press Print to try again.");
-    MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
+    MsgBox(SheetNotPrintedText(failure, sheetKept), WindowTitle,
+           MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
 }
 
-void frmLotto::SheetQueued(const QString& notice)
+void frmLotto::SheetQueued(const HandOverResult& notice)
 {
     // The sheet waits in the queue; the program on its way out says nothing more.
     if (m_leaving)
         return;
-    const QString text =
-        Explained(QStringLiteral("The pick sheet is waiting in the printer's queue."), notice,
-                  QStringLiteral("queue"));
-    MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Information, this);
+    MsgBox(SheetQueuedText(notice), WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Information,
+           this);
 }
 
 } // namespace tumblepick

@@ -39,8 +39,9 @@ void frmLotto::connectHandlers()
         {m_opt5, &frmLotto::opt5_Click},     {m_optKeno, &frmLotto::optKeno_Click},
         {m_opt4, &frmLotto::opt4_Click},     {m_opt3, &frmLotto::opt3_Click},
     };
-    for (const auto& [button, handler] : options) {
-        connect(button, &QAbstractButton::toggled, this, [this, handler](bool selected) {
+    for (const auto& option : options) {
+        const auto handler = option.second;
+        connect(option.first, &QAbstractButton::toggled, this, [this, handler](bool selected) {
             if (selected)
                 (this->*handler)();
         });

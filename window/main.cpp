@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "PackagedFonts.h"
+#include "ProgramDestination.h"
 #include "frmLotto.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
     tumblepick::SetApplicationIdentity();
     tumblepick::LoadPackagedFonts();
 
-    tumblepick::frmLotto window;
+    tumblepick::frmLotto window(tumblepick::ProgramDestination());
     window.show();
     return QApplication::exec();
 }

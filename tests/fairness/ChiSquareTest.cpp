@@ -55,7 +55,9 @@ class ExactMeanTest : public testing::TestWithParam<Shape>
 // of freedom, says. The plain statistic would average N - k.
 TEST_P(ExactMeanTest, StatisticsAverageTheirDegreesOfFreedom)
 {
-    const auto [n, k] = GetParam();
+    // Named, not bound, so that the lambda below may capture them.
+    const int n = GetParam().n;
+    const int k = GetParam().k;
     double numbers = 0;
     double pairsNumbersPart = 0;
     double pairsPart = 0;

@@ -84,12 +84,12 @@ TEST(ChiSquarePValueTest, MatchesKnownValues)
         double df;
         double p;
     };
-    constexpr Case cases[] = {
+    constexpr Case Cases[] = {
         {3.841458820694124, 1, 0.05},      {18.307038053275146, 10, 0.05},
         {1080, 999, 0.037525256967391258}, {9500, 9999, 0.99983105643440305},
         {3200, 3080, 0.06450825771575918},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : Cases) {
         SCOPED_TRACE(testing::Message() << "chi-square " << c.chiSquare << ", df " << c.df);
         ExpectClose(ChiSquarePValue(c.chiSquare, c.df), c.p);
     }

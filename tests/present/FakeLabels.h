@@ -90,12 +90,12 @@ private:
     {
         if (!elements.contains(i)) {
             faults << QStringLiteral("write %1").arg(i);
-            return scratch;
+            return m_scratch;
         }
         return elements[i];
     }
 
-    FakeLabel scratch;
+    FakeLabel m_scratch;
 };
 
 } // namespace tumblepick::test

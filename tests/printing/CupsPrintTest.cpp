@@ -4,6 +4,8 @@
 // sheet is never lost on the way. The paper comes from the queue, and the
 // sheet is printed whole on it or not sent at all.
 
+#include "CupsDestination.h"
+#include "ModuleDestination.h"
 #include "PickSheet.h"
 #include "Printer.h"
 #include "PrivateCups.h"
@@ -15,6 +17,8 @@
 using namespace tumblepick;
 using tumblepick::test::PrivateCups;
 using tumblepick::test::ReportSpy;
+
+Q_DECLARE_METATYPE(tumblepick::HandOverKind)
 
 namespace {
 
@@ -82,6 +86,8 @@ private Q_SLOTS:
     void refusedSheetStaysPending();
     void stoppedQueueHoldsTheSheet();
     void stoppedSchedulerThenRestarted();
+    void sheetGoesThroughTheLoadedModule();
+    void missingModuleKeepsTheSheet();
 
 private:
     bool SetPaper(const QString& media);
@@ -120,7 +126,7 @@ bool CupsPrintTest::SendSheet(Printer& printer, ReportSpy& reports, QStringList*
 
 void CupsPrintTest::sheetArrivesAsOneJob()
 {
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QStringList lines;
@@ -164,7 +170,7 @@ void CupsPrintTest::paperComesFromTheQueue()
                            {QStringLiteral("-p"), QStringLiteral("tumblesheet"),
                             QStringLiteral("-o"), QStringLiteral("media-default=") + media}),
              qPrintable(m_cups->Error()));
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QVERIFY(SendSheet(printer, reports));
@@ -187,7 +193,7 @@ void CupsPrintTest::kenoSheetFitsNarrowPaper()
     // A5 is 5.8 inches wide, a quarter inch of it unprintable on each side:
     // narrower than a Keno line of 12-point print.
     QVERIFY2(SetPaper(QStringLiteral("iso_a5_148x210mm")), qPrintable(m_cups->Error()));
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     const QStringList lines = WriteKenoSheet(printer);
@@ -215,7 +221,7 @@ void CupsPrintTest::paperTooNarrowKeepsTheSheet()
     // A 58 mm roll takes 45 mm of print across; a Keno line of 6-point print
     // is 74 mm long.
     QVERIFY2(SetPaper(QStringLiteral("custom_58x210mm_58x210mm")), qPrintable(m_cups->Error()));
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     WriteKenoSheet(printer);
@@ -225,6 +231,7 @@ void CupsPrintTest::paperTooNarrowKeepsTheSheet()
 
     QVERIFY(reported);
     QCOMPARE(reports.notPrinted.count(), 1);
+    QCOMPARE(reports.LastFailure().kind, HandOverKind::CannotRender);
     const QString said = reports.LastReason();
     QVERIFY2(said.contains(QLatin1String("does not fit across this printer's paper")) &&
                  said.contains(QLatin1String("\"tumblesheet\"")),
@@ -245,34 +252,38 @@ void CupsPrintTest::refusedSheetStaysPending_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<HandOverKind>("kind");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("undo");
     QTest::addColumn<QStringList>("undoArguments");
     QTest::newRow("the queue rejects jobs")
         << QStringLiteral("cupsreject") << QStringList{QStringLiteral("tumblesheet")}
-        << QStringLiteral("the printer \"tumblesheet\" is not accepting jobs")
+        << HandOverKind::NotAccepting << QStringLiteral("cupsaccept tumblesheet")
         << QStringLiteral("cupsaccept") << QStringList{QStringLiteral("tumblesheet")};
     QTest::newRow("no default printer")
         << QStringLiteral("lpadmin")
         << QStringList{QStringLiteral("-x"), QStringLiteral("tumblesheet")}
-        << QStringLiteral("no default printer is set up") << QString() << QStringList();
+        << HandOverKind::NoDefaultPrinter << QStringLiteral("lpoptions -d") << QString()
+        << QStringList();
 }
 
 void CupsPrintTest::refusedSheetStaysPending()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
+    QFETCH(HandOverKind, kind);
     QFETCH(QString, reason);
     QFETCH(QString, undo);
     QFETCH(QStringList, undoArguments);
     QVERIFY2(m_cups->Admin(program, arguments), qPrintable(m_cups->Error()));
 
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QStringList lines;
     QVERIFY(SendSheet(printer, reports, &lines));
-    const QString said = reports.LastReason();
+    const HandOverResult failure = reports.LastFailure();
+    const QString said = failure.message;
 
     // Put the scheduler back before checking, so one failure does not spoil
     // the cases after it; an empty undo starts the scheduler afresh.
@@ -280,6 +291,7 @@ void CupsPrintTest::refusedSheetStaysPending()
     QVERIFY2(undone, qPrintable(m_cups->Error()));
 
     QCOMPARE(reports.notPrinted.count(), 1);
+    QCOMPARE(failure.kind, kind);
     QVERIFY2(said.contains(reason), qPrintable(said));
     QVERIFY(printer.HasPendingDocument());
     QTest::qWait(500);
@@ -298,11 +310,11 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
 {
     QVERIFY2(m_cups->Admin(QStringLiteral("cupsdisable"), {QStringLiteral("tumblesheet")}),
              qPrintable(m_cups->Error()));
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QVERIFY(SendSheet(printer, reports));
-    const QString notice = reports.LastNotice();
+    const HandOverResult notice = reports.LastNotice();
     const QString waiting = m_cups->Query(QStringLiteral("lpstat"), {QStringLiteral("-o")});
     QTest::qWait(500);
     const qsizetype whileStopped = m_cups->Jobs().size();
@@ -310,9 +322,10 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
              qPrintable(m_cups->Error()));
 
     QVERIFY2(reports.queued.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY2(notice.contains(QLatin1String("\"tumblesheet\"")) &&
-                 notice.contains(QLatin1String("queue")),
-             qPrintable(notice));
+    QCOMPARE(notice.kind, HandOverKind::Queued);
+    QCOMPARE(notice.printer, QStringLiteral("tumblesheet"));
+    QVERIFY2(notice.message.contains(QLatin1String("\"tumblesheet\" is stopped")),
+             qPrintable(notice.message));
     QVERIFY(!printer.HasPendingDocument());
     QVERIFY2(waiting.contains(QLatin1String("tumblesheet-")), qPrintable(waiting));
     QCOMPARE(whileStopped, before);
@@ -323,7 +336,7 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
 void CupsPrintTest::stoppedSchedulerThenRestarted()
 {
     QVERIFY2(m_cups->Stop(), qPrintable(m_cups->Error()));
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     QElapsedTimer clock;
@@ -336,7 +349,9 @@ void CupsPrintTest::stoppedSchedulerThenRestarted()
     QVERIFY(reported);
     QCOMPARE(reports.notPrinted.count(), 1);
     const QString said = reports.LastReason();
-    QVERIFY2(said.contains(QLatin1String("cannot be reached")) && said.contains(m_cups->Socket()),
+    QCOMPARE(reports.LastFailure().kind, HandOverKind::NoPrintingSystem);
+    QVERIFY2(said.contains(QLatin1String("takes no connections")) &&
+                 said.contains(m_cups->Socket()),
              qPrintable(said));
     QVERIFY2(took < 3000, qPrintable(QStringLiteral("the failure took %1 ms").arg(took)));
     QVERIFY(printer.HasPendingDocument());
@@ -348,6 +363,34 @@ void CupsPrintTest::stoppedSchedulerThenRestarted()
     QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.first()));
+}
+
+// The program's way: the CUPS destination from its module, loaded on the
+// first hand-over.
+void CupsPrintTest::sheetGoesThroughTheLoadedModule()
+{
+    Printer printer(std::make_unique<ModuleDestination>(QStringLiteral(TUMBLEPICK_CUPS_MODULE_FILE),
+                                                        "tumblepick_cups_destination"));
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    QStringList lines;
+    QVERIFY(SendSheet(printer, reports, &lines));
+    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
+    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
+    QVERIFY(printed.contains(lines.last()));
+}
+
+void CupsPrintTest::missingModuleKeepsTheSheet()
+{
+    const QString missing = m_cups->Dir() + QStringLiteral("/no-such-module.so");
+    Printer printer(std::make_unique<ModuleDestination>(missing, "tumblepick_cups_destination"));
+    ReportSpy reports(&printer);
+    QVERIFY(SendSheet(printer, reports));
+    QCOMPARE(reports.notPrinted.count(), 1);
+    QCOMPARE(reports.LastFailure().kind, HandOverKind::Unexpected);
+    QVERIFY2(reports.LastReason().contains(missing), qPrintable(reports.LastReason()));
+    QVERIFY(printer.HasPendingDocument());
 }
 
 QTEST_MAIN(CupsPrintTest)

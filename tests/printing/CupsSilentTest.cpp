@@ -2,6 +2,7 @@
 // never answers: the window's thread keeps handling events, the hand-over
 // gives up within its time with a reason that says so, and the sheet stays.
 
+#include "CupsDestination.h"
 #include "EventLoopProbe.h"
 #include "Printer.h"
 #include "ReportSpy.h"
@@ -76,7 +77,7 @@ void CupsSilentTest::silentScheduler()
         qputenv("CUPS_SERVER", path.toLocal8Bit());
     }
 
-    Printer printer;
+    Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
     printer.SetCurrentX(1440);
     printer.SetCurrentY(1440);
@@ -93,6 +94,7 @@ void CupsSilentTest::silentScheduler()
     QVERIFY(accepted > 0);
     QCOMPARE(reports.notPrinted.count(), 1);
     const QString said = reports.LastReason();
+    QCOMPARE(reports.LastFailure().kind, HandOverKind::NotAnswering);
     QVERIFY2(said.contains(QLatin1String("time-out")), qPrintable(said));
     QVERIFY2(took < 15000, qPrintable(QStringLiteral("giving up took %1 ms").arg(took)));
     QVERIFY2(

@@ -72,7 +72,7 @@ public:
         m_state->changed.wait(lock, [this] { return m_state->open; });
         const auto delay = m_state->delay;
         HandOverResult answer = m_state->answers.isEmpty()
-                                    ? HandOverResult{HandOverResult::Outcome::Printed, {}}
+                                    ? HandOverResult{HandOverKind::Printed, {}}
                                     : m_state->answers.takeFirst();
         lock.unlock();
         std::this_thread::sleep_for(delay);

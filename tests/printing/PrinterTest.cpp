@@ -17,7 +17,7 @@ using tumblepick::test::EventLoopProbe;
 using tumblepick::test::FakeDestination;
 using tumblepick::test::FakeDestinationState;
 using tumblepick::test::ReportSpy;
-using Outcome = HandOverResult::Outcome;
+using Outcome = HandOverKind;
 
 Q_DECLARE_METATYPE(Outcome)
 
@@ -134,7 +134,8 @@ void PrinterTest::outcomeOfHandOver_data()
     QTest::newRow("printed") << Outcome::Printed << QString() << false;
     QTest::newRow("queued") << Outcome::Queued << QStringLiteral("waits in the queue of X")
                             << false;
-    QTest::newRow("failed") << Outcome::Failed << QStringLiteral("X is not accepting jobs") << true;
+    QTest::newRow("failed") << Outcome::NotAccepting << QStringLiteral("X is not accepting jobs")
+                            << true;
 }
 
 void PrinterTest::outcomeOfHandOver()
@@ -143,7 +144,7 @@ void PrinterTest::outcomeOfHandOver()
     QFETCH(QString, message);
     QFETCH(bool, stillPending);
     Rig rig;
-    rig.state->answers = {{outcome, message}};
+    rig.state->answers = {{outcome, message, QStringLiteral("X")}};
     WriteSheet(*rig.printer, QStringLiteral("the sheet"));
     const QStringList sheet = rig.printer->Document().TextLines();
 
@@ -153,19 +154,23 @@ void PrinterTest::outcomeOfHandOver()
     QCOMPARE(rig.Reports(), 1);
     QCOMPARE(rig.state->Calls(), 1);
     QCOMPARE(rig.state->sheets.first(), sheet);
-    switch (outcome) {
-    case Outcome::Printed:
+    // The destination's kind, printer and words reach the window unchanged.
+    const auto reported = [](const QSignalSpy& spy) {
+        return spy.first().first().value<HandOverResult>();
+    };
+    if (outcome == Outcome::Printed) {
         QCOMPARE(rig.printed.count(), 1);
-        break;
-    case Outcome::Queued:
+    } else if (outcome == Outcome::Queued) {
         QCOMPARE(rig.queued.count(), 1);
-        QCOMPARE(rig.queued.first().first().toString(), message);
-        break;
-    case Outcome::Failed:
+        QCOMPARE(reported(rig.queued).kind, Outcome::Queued);
+        QCOMPARE(reported(rig.queued).message, message);
+        QCOMPARE(reported(rig.queued).printer, QStringLiteral("X"));
+    } else {
         QCOMPARE(rig.notPrinted.count(), 1);
-        QCOMPARE(rig.notPrinted.first().first().toString(), message);
+        QCOMPARE(reported(rig.notPrinted).kind, outcome);
+        QCOMPARE(reported(rig.notPrinted).message, message);
+        QCOMPARE(reported(rig.notPrinted).printer, QStringLiteral("X"));
         QCOMPARE(rig.notPrinted.first().at(1).toBool(), true); // kept for another EndDoc
-        break;
     }
     QCOMPARE(rig.printer->HasPendingDocument(), stillPending);
     QVERIFY(!rig.printer->IsHandingOver());
@@ -174,7 +179,7 @@ void PrinterTest::outcomeOfHandOver()
 void PrinterTest::failedSheetIsSentAgain()
 {
     Rig rig;
-    rig.state->answers = {{Outcome::Failed, QStringLiteral("no scheduler")}};
+    rig.state->answers = {{Outcome::NotAccepting, QStringLiteral("no scheduler")}};
     WriteSheet(*rig.printer, QStringLiteral("keep me"));
     const QStringList sheet = rig.printer->Document().TextLines();
 
@@ -219,7 +224,7 @@ void PrinterTest::killDocDuringHandOver_data()
     QTest::newRow("killed, then printed") << Outcome::Printed << false;
     QTest::newRow("killed and rewritten, then printed") << Outcome::Printed << true;
     QTest::newRow("killed and rewritten, then queued") << Outcome::Queued << true;
-    QTest::newRow("killed and rewritten, then failed") << Outcome::Failed << true;
+    QTest::newRow("killed and rewritten, then failed") << Outcome::NotAccepting << true;
 }
 
 void PrinterTest::killDocDuringHandOver()
@@ -253,7 +258,7 @@ void PrinterTest::killDocDuringHandOver()
         // The sheet written after the kill was never sent and is not lost.
         QCOMPARE(rig.printer->Document().TextLines(), second);
     }
-    if (outcome == Outcome::Failed) {
+    if (outcome == Outcome::NotAccepting) {
         // The sheet that failed was thrown away; the pending one is another.
         QCOMPARE(rig.notPrinted.first().at(1).toBool(), false);
     }
@@ -263,7 +268,7 @@ void PrinterTest::newerSheetWaitsForTheOneOnItsWay_data()
 {
     QTest::addColumn<Outcome>("firstOutcome");
     QTest::newRow("first printed") << Outcome::Printed;
-    QTest::newRow("first failed") << Outcome::Failed;
+    QTest::newRow("first failed") << Outcome::NotAccepting;
 }
 
 void PrinterTest::newerSheetWaitsForTheOneOnItsWay()
@@ -346,7 +351,7 @@ void PrinterTest::handOverEndsAfterItsOutcome_data()
     QTest::addColumn<Outcome>("outcome");
     QTest::newRow("printed") << Outcome::Printed;
     QTest::newRow("queued") << Outcome::Queued;
-    QTest::newRow("failed") << Outcome::Failed;
+    QTest::newRow("failed") << Outcome::NotAccepting;
 }
 
 void PrinterTest::handOverEndsAfterItsOutcome()

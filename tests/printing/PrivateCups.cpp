@@ -4,22 +4,25 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
+#include <sys/types.h>
 
 namespace tumblepick::test {
 namespace {
 
-const QStringList kSbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                        QStringLiteral("/usr/bin"), QStringLiteral("/bin")};
+const QStringList SbinFolders{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                              QStringLiteral("/usr/bin"), QStringLiteral("/bin")};
 
 QString FindTool(const QString& name)
 {
     const QString found = QStandardPaths::findExecutable(name);
-    return found.isEmpty() ? QStandardPaths::findExecutable(name, kSbin) : found;
+    return found.isEmpty() ? QStandardPaths::findExecutable(name, SbinFolders) : found;
 }
 
 } // namespace
@@ -95,6 +98,21 @@ bool PrivateCups::Stop()
     return true;
 }
 
+bool PrivateCups::Signal(int signal)
+{
+    QFile pidFile(m_dir.filePath(QStringLiteral("cupsd.pid")));
+    if (!pidFile.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("no scheduler runs: ") + pidFile.errorString();
+        return false;
+    }
+    const pid_t pid = static_cast<pid_t>(pidFile.readAll().trimmed().toLongLong());
+    if (pid <= 0 || ::kill(pid, signal) != 0) {
+        m_error = QStringLiteral("the scheduler (%1) could not be signalled").arg(pid);
+        return false;
+    }
+    return true;
+}
+
 bool PrivateCups::Admin(const QString& program, const QStringList& arguments)
 {
     QString output;
@@ -116,6 +134,14 @@ QStringList PrivateCups::Jobs() const
     numeric.setNumericMode(true);
     std::sort(jobs.begin(), jobs.end(), numeric);
     return jobs;
+}
+
+void PrivateCups::ForgetJobs()
+{
+    QDir jobs(m_dir.filePath(QStringLiteral("jobs")));
+    for (const QString& job : Jobs()) {
+        jobs.remove(job);
+    }
 }
 
 bool PrivateCups::WaitForJobs(int count, int msecs) const

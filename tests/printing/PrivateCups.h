@@ -26,6 +26,9 @@ public:
     QString Error() const { return m_error; }
 
     QString Socket() const;
+    // Sends signal to the running scheduler (SIGSTOP freezes it, SIGCONT
+    // thaws it, SIGKILL ends it without a word); false when none runs.
+    bool Signal(int signal);
     QString Dir() const { return m_dir.path(); }
 
     // Runs an administration command (cupsreject, cupsdisable, lpadmin ...)
@@ -36,6 +39,9 @@ public:
 
     // The job files delivered so far, sorted by job number.
     QStringList Jobs() const;
+    // Removes the delivered job files. A scheduler that was killed may hand
+    // out a job number again, and its file would replace the old one's.
+    void ForgetJobs();
     // Waits until at least count jobs have arrived or msecs have passed.
     bool WaitForJobs(int count, int msecs) const;
 

@@ -35,14 +35,16 @@ struct ReportSpy
         return Count() > before;
     }
 
-    QString LastReason() const
+    HandOverResult LastFailure() const
     {
-        return notPrinted.isEmpty() ? QString() : notPrinted.last().first().toString();
+        return notPrinted.isEmpty() ? HandOverResult{}
+                                    : notPrinted.last().first().value<HandOverResult>();
     }
-    QString LastNotice() const
+    HandOverResult LastNotice() const
     {
-        return queued.isEmpty() ? QString() : queued.last().first().toString();
+        return queued.isEmpty() ? HandOverResult{} : queued.last().first().value<HandOverResult>();
     }
+    QString LastReason() const { return LastFailure().message; }
 
     QSignalSpy printed;
     QSignalSpy queued;

@@ -35,11 +35,15 @@ class Install(unittest.TestCase):
                              os.environ["TUMBLEPICK_APPSTREAM_ID"])
 
     def test_nothing_but_the_program_is_installed(self):
-        # No test program, library or header of the build lands in the prefix.
+        # No test program, library or header of the build lands in the prefix:
+        # the program, its CUPS module in its own folder, and share/.
         found = sorted(str(p.relative_to(self.prefix)) for p in self.prefix.rglob("*")
                        if p.is_file())
         self.assertEqual([f for f in found if f.startswith("bin/")], ["bin/tumblepick"])
-        self.assertEqual([f for f in found if not f.startswith(("bin/", "share/"))], [])
+        others = [f for f in found if not f.startswith(("bin/", "share/"))]
+        self.assertEqual(len(others), 1, others)
+        self.assertTrue(others[0].startswith("lib") and
+                        others[0].endswith("/tumblepick/tumblepick-cups.so"), others)
 
 
 if __name__ == "__main__":

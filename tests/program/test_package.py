@@ -57,7 +57,7 @@ class Package(unittest.TestCase):
 
     def test_dependencies(self):
         depends = [d.strip().split()[0] for d in self.field("Depends").split(",")]
-        # From dpkg-shlibdeps: the libraries the program links.
+        # From dpkg-shlibdeps: the libraries the program and its CUPS module link.
         for library in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                         "libcups2", "libxcb1"):
             self.assertIn(library, depends)
@@ -77,9 +77,12 @@ class Package(unittest.TestCase):
 
     def test_program_is_stripped(self):
         program = self.tmp / "root" / "usr" / "bin" / "tumblepick"
-        described = run(["file", "-b", str(program)]).stdout.decode()
-        self.assertIn("ELF", described)
-        self.assertIn(", stripped", described)
+        modules = sorted((self.tmp / "root" / "usr").glob("lib*/tumblepick/tumblepick-cups.so"))
+        self.assertEqual(len(modules), 1, "the CUPS module is not in the package")
+        for binary in (program, modules[0]):
+            described = run(["file", "-b", str(binary)]).stdout.decode()
+            self.assertIn("ELF", described)
+            self.assertIn(", stripped", described)
 
     def test_unpacked_files(self):
         installed.check_tree(self, self.tmp / "root" / "usr", os.environ["TUMBLEPICK_VERSION"],

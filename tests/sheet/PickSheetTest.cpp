@@ -20,7 +20,7 @@ class NothingSent : public SheetDestination
 public:
     HandOverResult HandOver(const PrinterDocument&) override
     {
-        return {HandOverResult::Outcome::Failed, QStringLiteral("nothing is sent from a test")};
+        return {HandOverKind::Unexpected, QStringLiteral("nothing is sent from a test")};
     }
 };
 
@@ -49,8 +49,8 @@ bool OnTheGrid(const PrinterDocument& document)
     return true;
 }
 
-const Set kKenoExample{1,  5,  9,  12, 18, 23, 27, 34, 40, 41, 47,
-                       52, 55, 58, 60, 63, 66, 70, 72, 75, 77, 80};
+const Set KenoExample{1,  5,  9,  12, 18, 23, 27, 34, 40, 41, 47,
+                      52, 55, 58, 60, 63, 66, 70, 72, 75, 77, 80};
 
 } // namespace
 
@@ -98,7 +98,7 @@ void PickSheetTest::setLines_data()
     QTest::newRow("pick 3, digits 5 5 1")
         << GameKind::Pick3 << 1 << Set{5, 5, 1}
         << QStringList{Grid("··········[Game·1·]···5··-·5··-·1"), ""};
-    QTest::newRow("keno") << GameKind::Keno << 1 << kKenoExample
+    QTest::newRow("keno") << GameKind::Keno << 1 << KenoExample
                           << QStringList{
                                  Grid("··········[Game·1·]···1··-·5··-·9··-·12·-·18·-·23-·27·-·34"),
                                  Grid("······················40·-·41·-·47·-·52·-·55·-·58-·60·-·63"),

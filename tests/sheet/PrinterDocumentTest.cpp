@@ -11,7 +11,7 @@ using namespace tumblepick;
 
 namespace {
 
-constexpr PrintMetrics kMetrics{100, 200};
+constexpr PrintMetrics Metrics{100, 200};
 
 QList<double> XsOf(const PrintedLine& line)
 {
@@ -77,7 +77,7 @@ void PrinterDocumentTest::placesItems()
     QFETCH(QList<double>, xs);
     QFETCH(QString, text);
 
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     document.SetCurrentX(startX);
     document.Print(items);
 
@@ -88,7 +88,7 @@ void PrinterDocumentTest::placesItems()
 
 void PrinterDocumentTest::endsEveryLine()
 {
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     document.Print({{11, "[Game 1"}, {19, "]"}});
     QCOMPARE(document.CurrentX(), 0.0);
     QCOMPARE(document.CurrentY(), 200.0);
@@ -104,7 +104,7 @@ void PrinterDocumentTest::endsEveryLine()
 
 void PrinterDocumentTest::blankLineIsPrintedOutput()
 {
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     QVERIFY(!document.IsPending());
     document.SetCurrentY(1440);
     document.Print({});
@@ -121,7 +121,7 @@ void PrinterDocumentTest::blankLineIsPrintedOutput()
 
 void PrinterDocumentTest::startPositionAppliesToFirstItem()
 {
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
     QCOMPARE(document.CurrentX(), 1440.0);
@@ -137,7 +137,7 @@ void PrinterDocumentTest::startPositionAppliesToFirstItem()
 
 void PrinterDocumentTest::clearForgetsEverything()
 {
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
     document.Print({{0, "a"}});
@@ -157,7 +157,7 @@ void PrinterDocumentTest::clearForgetsEverything()
 
 void PrinterDocumentTest::laidOutAgainForSmallerPrint()
 {
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     document.SetCurrentX(1000);
     document.SetCurrentY(1000);
     // At 100 twips a cell column 14 lies past where "ab" ends; at 50 it

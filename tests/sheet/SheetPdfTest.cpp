@@ -28,8 +28,8 @@ using namespace tumblepick::test;
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
-constexpr double kTolerance = 0.25; // points
+constexpr double TwipsPerPoint = 20.0;
+constexpr double Tolerance = 0.25; // points
 
 struct ExpectedWord
 {
@@ -63,11 +63,11 @@ QPageSize SmallPage()
     return QPageSize(QSizeF(300, 150), QPageSize::Point, QStringLiteral("small"),
                      QPageSize::ExactMatch);
 }
-const QMarginsF kSmallMargins(10, 10, 10, 10);
+const QMarginsF SmallMargins(10, 10, 10, 10);
 
 // The quarter inch CUPS gives a queue's paper when it names no margins.
-const QMarginsF kQuarterInch(18, 18, 18, 18);
-constexpr double kTwoMillimetres = 2 * 72 / 25.4; // in points
+const QMarginsF QuarterInch(18, 18, 18, 18);
+constexpr double TwoMillimetres = 2 * 72 / 25.4; // in points
 
 QPageSize Roll(double widthMm)
 {
@@ -79,7 +79,7 @@ class NothingSent : public SheetDestination
 public:
     HandOverResult HandOver(const PrinterDocument&) override
     {
-        return {HandOverResult::Outcome::Failed, QStringLiteral("nothing is sent from a test")};
+        return {HandOverKind::Unexpected, QStringLiteral("nothing is sent from a test")};
     }
 };
 
@@ -232,12 +232,12 @@ void SheetPdfTest::wordsStandOnTheGrid()
     QVERIFY2(read, qPrintable(error));
     QCOMPARE(read->pages.size(), 1);
     const QSizeF points = size.size(QPageSize::Point);
-    QVERIFY(std::abs(read->pages.at(0).width() - points.width()) < kTolerance);
-    QVERIFY(std::abs(read->pages.at(0).height() - points.height()) < kTolerance);
+    QVERIFY(std::abs(read->pages.at(0).width() - points.width()) < Tolerance);
+    QVERIFY(std::abs(read->pages.at(0).height() - points.height()) < Tolerance);
 
     QList<PdfWord> words = read->words;
     std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
-        return std::abs(a.yMin - b.yMin) > kTolerance ? a.yMin < b.yMin : a.xMin < b.xMin;
+        return std::abs(a.yMin - b.yMin) > Tolerance ? a.yMin < b.yMin : a.xMin < b.xMin;
     });
     QCOMPARE(words.size(), expected.size());
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -247,18 +247,18 @@ void SheetPdfTest::wordsStandOnTheGrid()
                                   .arg(word.text)
                                   .arg(word.xMin)
                                   .arg(word.yMin)
-                                  .arg(margins.left() + want.x / kTwipsPerPoint)
-                                  .arg(margins.top() + want.y / kTwipsPerPoint);
+                                  .arg(margins.left() + want.x / TwipsPerPoint)
+                                  .arg(margins.top() + want.y / TwipsPerPoint);
         QCOMPARE(word.text, want.text);
-        QVERIFY2(std::abs(word.xMin - (margins.left() + want.x / kTwipsPerPoint)) < kTolerance,
+        QVERIFY2(std::abs(word.xMin - (margins.left() + want.x / TwipsPerPoint)) < Tolerance,
                  qPrintable(where));
-        QVERIFY2(std::abs(word.yMin - (margins.top() + want.y / kTwipsPerPoint)) < kTolerance,
+        QVERIFY2(std::abs(word.yMin - (margins.top() + want.y / TwipsPerPoint)) < Tolerance,
                  qPrintable(where));
     }
     // Spelled out for the first word of the sheet: 72 points in and down.
     QCOMPARE(words.at(0).text, QStringLiteral("Tumblepick"));
-    QVERIFY(std::abs(words.at(0).xMin - margins.left() - 72) < kTolerance);
-    QVERIFY(std::abs(words.at(0).yMin - margins.top() - 72) < kTolerance);
+    QVERIFY(std::abs(words.at(0).xMin - margins.left() - 72) < Tolerance);
+    QVERIFY(std::abs(words.at(0).yMin - margins.top() - 72) < Tolerance);
 }
 
 void SheetPdfTest::carriesTitleAndCreator()
@@ -288,7 +288,7 @@ void SheetPdfTest::linesThatDoNotFitStartAPage_data()
     // How many lines the small page holds follows from the font's line
     // height, so the rows are counted in pages of lines.
     const double lineHeight = PrintFontMetrics().lineHeight;
-    const double printable = (150 - 20) * kTwipsPerPoint;
+    const double printable = (150 - 20) * TwipsPerPoint;
     const int perPage = int(printable / lineHeight);
     const int belowInch = int((printable - 1440) / lineHeight);
     QVERIFY(perPage >= 3 && belowInch >= 1);
@@ -315,7 +315,7 @@ void SheetPdfTest::linesThatDoNotFitStartAPage()
     for (int i = 0; i < trailingBlanks; ++i)
         document.Print({});
 
-    const RenderResult result = RenderSheetPdf(document, {SmallPage(), kSmallMargins});
+    const RenderResult result = RenderSheetPdf(document, {SmallPage(), SmallMargins});
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.pages, pages);
 
@@ -333,13 +333,13 @@ void SheetPdfTest::linesThatDoNotFitStartAPage()
                                         [&](const PdfWord& w) { return w.text == LineLabel(i); });
         QVERIFY2(found != read->words.end(), qPrintable(LineLabel(i)));
         const PdfWord& word = *found;
-        const double bottom = read->pages.at(word.page).height() - kSmallMargins.bottom();
-        QVERIFY2(word.yMin >= kSmallMargins.top() - kTolerance, qPrintable(word.text));
-        QVERIFY2(word.yMax <= bottom + kTolerance, qPrintable(word.text));
-        QVERIFY2(std::abs(word.xMin - kSmallMargins.left()) < kTolerance, qPrintable(word.text));
+        const double bottom = read->pages.at(word.page).height() - SmallMargins.bottom();
+        QVERIFY2(word.yMin >= SmallMargins.top() - Tolerance, qPrintable(word.text));
+        QVERIFY2(word.yMax <= bottom + Tolerance, qPrintable(word.text));
+        QVERIFY2(std::abs(word.xMin - SmallMargins.left()) < Tolerance, qPrintable(word.text));
         QVERIFY(word.page == lastPage || word.page == lastPage + 1);
         if (word.page != lastPage)
-            QVERIFY(std::abs(word.yMin - kSmallMargins.top()) < kTolerance);
+            QVERIFY(std::abs(word.yMin - SmallMargins.top()) < Tolerance);
         lastPage = word.page;
     }
     QCOMPARE(lastPage, pages - 1);
@@ -380,27 +380,27 @@ void SheetPdfTest::sheetFitsAcrossThePaper_data()
     QTest::addColumn<QMarginsF>("margins");
     QTest::addColumn<bool>("fullSize");
 
-    const QMarginsF roll(kTwoMillimetres, kTwoMillimetres, kTwoMillimetres, kTwoMillimetres);
+    const QMarginsF roll(TwoMillimetres, TwoMillimetres, TwoMillimetres, TwoMillimetres);
     // A Keno line is 58 cells, 5.8 inches of 12-point print.
     QTest::newRow("Keno, Letter") << GameKind::Keno << 5 << QPageSize(QPageSize::Letter)
-                                  << kQuarterInch << true;
-    QTest::newRow("Keno, A4") << GameKind::Keno << 5 << QPageSize(QPageSize::A4) << kQuarterInch
+                                  << QuarterInch << true;
+    QTest::newRow("Keno, A4") << GameKind::Keno << 5 << QPageSize(QPageSize::A4) << QuarterInch
                               << true;
     QTest::newRow("Keno, Legal") << GameKind::Keno << 5 << QPageSize(QPageSize::Legal)
-                                 << kQuarterInch << true;
-    QTest::newRow("Keno, A5") << GameKind::Keno << 5 << QPageSize(QPageSize::A5) << kQuarterInch
+                                 << QuarterInch << true;
+    QTest::newRow("Keno, A5") << GameKind::Keno << 5 << QPageSize(QPageSize::A5) << QuarterInch
                               << false;
     QTest::newRow("Keno, A5 edge to edge")
         << GameKind::Keno << 5 << QPageSize(QPageSize::A5) << QMarginsF() << true;
-    QTest::newRow("Keno, A6") << GameKind::Keno << 5 << QPageSize(QPageSize::A6) << kQuarterInch
+    QTest::newRow("Keno, A6") << GameKind::Keno << 5 << QPageSize(QPageSize::A6) << QuarterInch
                               << false;
     QTest::newRow("Keno, 80 mm roll") << GameKind::Keno << 2 << Roll(80) << roll << false;
-    QTest::newRow("Lotto, A5") << GameKind::Lotto << 10 << QPageSize(QPageSize::A5) << kQuarterInch
+    QTest::newRow("Lotto, A5") << GameKind::Lotto << 10 << QPageSize(QPageSize::A5) << QuarterInch
                                << true;
     // The header's inch does not shrink with the print, so on narrow paper
     // its first line is wider than a Pick 3 line and sets the size.
     QTest::newRow("Pick 3, A6, the header is widest")
-        << GameKind::Pick3 << 3 << QPageSize(QPageSize::A6) << kQuarterInch << false;
+        << GameKind::Pick3 << 3 << QPageSize(QPageSize::A6) << QuarterInch << false;
 }
 
 void SheetPdfTest::sheetFitsAcrossThePaper()
@@ -416,7 +416,7 @@ void SheetPdfTest::sheetFitsAcrossThePaper()
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.pages, 1);
     const QSizeF paper = size.size(QPageSize::Point);
-    const double printable = (paper.width() - margins.left() - margins.right()) * kTwipsPerPoint;
+    const double printable = (paper.width() - margins.left() - margins.right()) * TwipsPerPoint;
     if (fullSize) {
         QCOMPARE(result.points, 12.0);
     } else {
@@ -451,15 +451,15 @@ void SheetPdfTest::sheetFitsAcrossThePaper()
     QVERIFY2(read, qPrintable(error));
     QList<PdfWord> words = read->words;
     std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
-        return std::abs(a.yMin - b.yMin) > kTolerance ? a.yMin < b.yMin : a.xMin < b.xMin;
+        return std::abs(a.yMin - b.yMin) > Tolerance ? a.yMin < b.yMin : a.xMin < b.xMin;
     });
     QCOMPARE(words.size(), expected.size());
     const double rightEdge = paper.width() - margins.right();
     for (qsizetype i = 0; i < words.size(); ++i) {
         const PdfWord& word = words.at(i);
         const ExpectedWord& want = expected.at(i);
-        const double x = margins.left() + want.x / kTwipsPerPoint;
-        const double y = margins.top() + want.y / kTwipsPerPoint;
+        const double x = margins.left() + want.x / TwipsPerPoint;
+        const double y = margins.top() + want.y / TwipsPerPoint;
         const QString where = QStringLiteral("%1 at (%2, %3) to %4, wanted (%5, %6) within %7")
                                   .arg(word.text)
                                   .arg(word.xMin)
@@ -469,9 +469,9 @@ void SheetPdfTest::sheetFitsAcrossThePaper()
                                   .arg(y)
                                   .arg(rightEdge);
         QCOMPARE(word.text, want.text);
-        QVERIFY2(std::abs(word.xMin - x) < kTolerance, qPrintable(where));
-        QVERIFY2(std::abs(word.yMin - y) < kTolerance, qPrintable(where));
-        QVERIFY2(word.xMax <= rightEdge + kTolerance, qPrintable(where));
+        QVERIFY2(std::abs(word.xMin - x) < Tolerance, qPrintable(where));
+        QVERIFY2(std::abs(word.yMin - y) < Tolerance, qPrintable(where));
+        QVERIFY2(word.xMax <= rightEdge + Tolerance, qPrintable(where));
     }
 }
 
@@ -491,7 +491,7 @@ void SheetPdfTest::sheetTooWideForSmallestPrintIsRefused()
     QFETCH(GameKind, game);
     QFETCH(QPageSize, size);
 
-    const QMarginsF edges(kTwoMillimetres, kTwoMillimetres, kTwoMillimetres, kTwoMillimetres);
+    const QMarginsF edges(TwoMillimetres, TwoMillimetres, TwoMillimetres, TwoMillimetres);
     const RenderResult result = RenderSheetPdf(WriteSheet(game, 1).document, {size, edges});
     QVERIFY(result.pdf.isEmpty());
     QCOMPARE(result.pages, 0);

@@ -93,7 +93,7 @@ void WindowCommandsTest::stateAfterEachCommand()
     QFETCH(bool, locked);
     QFETCH(bool, clear);
     QFETCH(bool, print);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     if (printingOn)
         window.mnuPrintOn()->trigger();
     for (const QString& command : commands) {
@@ -120,8 +120,8 @@ void WindowCommandsTest::clearBringsTheWindowBackToReady_data()
 void WindowCommandsTest::clearBringsTheWindowBackToReady()
 {
     QFETCH(int, count);
-    frmLotto& window = scene->window;
-    scene->Run(window.opt4(), count, false);
+    frmLotto& window = m_scene->window;
+    m_scene->Run(window.opt4(), count, false);
     QCOMPARE(int(window.MaxID()), count);
     window.cmdClear()->click();
     LabelArray& labels = window.lblSet();
@@ -151,9 +151,9 @@ void WindowCommandsTest::clearBringsTheWindowBackToReady()
 
 void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     LabelArray& labels = window.lblSet();
-    scene->Run(window.optKeno(), 5, false);
+    m_scene->Run(window.optKeno(), 5, false);
     QCOMPARE(labels.Width(0), KenoLabelWidth);
     QCOMPARE(labels.Height(0), KenoLabelHeight);
     window.cmdClear()->click();
@@ -163,7 +163,7 @@ void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
         test::TwipsMismatch(*labels.Label(0), QRect(2640, 1080, 3255, 375), window.Scale());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The next run of another game shows ordinary labels again.
-    scene->Run(window.opt6(), 3, false);
+    m_scene->Run(window.opt6(), 3, false);
     for (std::int16_t i = 0; i < 3; ++i) {
         QCOMPARE(labels.Width(i), OrdinaryLabelWidth);
         QCOMPARE(labels.Height(i), OrdinaryLabelHeight);
@@ -175,14 +175,14 @@ void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
 
 void WindowCommandsTest::printSendsTheSheetOnce()
 {
-    frmLotto& window = scene->window;
-    scene->Run(window.opt3(), 2, true);
+    frmLotto& window = m_scene->window;
+    m_scene->Run(window.opt3(), 2, true);
     window.cmdPrint()->click();
     QVERIFY(window.printer().WaitForHandOver(HandOverWait));
     window.cmdPrint()->click();
     QVERIFY(window.printer().WaitForHandOver(HandOverWait));
     window.cmdClear()->click();
-    const QList<QStringList> sheets = scene->log.Sheets();
+    const QList<QStringList> sheets = m_scene->log.Sheets();
     QCOMPARE(sheets.size(), 1);
     // The header, then a line and a blank line for each of the two sets.
     const QStringList lines = sheets.first();
@@ -191,13 +191,13 @@ void WindowCommandsTest::printSendsTheSheetOnce()
     QCOMPARE(lines[1].trimmed(), QStringLiteral("Good Luck !!!"));
     QVERIFY(lines[3].trimmed().startsWith(QStringLiteral("[Game 1 ]")));
     QVERIFY(lines[5].trimmed().startsWith(QStringLiteral("[Game 2 ]")));
-    QVERIFY(scene->boxes.boxes.isEmpty());
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
 }
 
 void WindowCommandsTest::clearWithoutPrintSendsNothing()
 {
-    frmLotto& window = scene->window;
-    scene->Run(window.optBig(), 4, true);
+    frmLotto& window = m_scene->window;
+    m_scene->Run(window.optBig(), 4, true);
     QVERIFY(window.printer().HasPendingDocument());
     window.cmdClear()->click();
     QVERIFY(!window.printer().HasPendingDocument());
@@ -205,8 +205,8 @@ void WindowCommandsTest::clearWithoutPrintSendsNothing()
     // Printing Off with nothing pending: no printer activity and no message.
     window.mnuPrintOff()->trigger();
     QTest::qWait(50);
-    QVERIFY(scene->log.Sheets().isEmpty());
-    QVERIFY(scene->boxes.boxes.isEmpty());
+    QVERIFY(m_scene->log.Sheets().isEmpty());
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
 }
 
 void WindowCommandsTest::printingSwitchSetsBothMarks_data()
@@ -224,7 +224,7 @@ void WindowCommandsTest::printingSwitchSetsBothMarks()
 {
     QFETCH(QStringList, items);
     QFETCH(bool, on);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     // Each item is chosen as the user chooses it, so Qt toggles its mark
     // before the handler sets both.
     for (const QString& item : items)
@@ -232,7 +232,7 @@ void WindowCommandsTest::printingSwitchSetsBothMarks()
     QCOMPARE(window.mnuPrintOn()->isChecked(), on);
     QCOMPARE(window.mnuPrintOff()->isChecked(), !on);
     // The run reads the switch from the mark.
-    scene->Run(window.opt6(), 1, false);
+    m_scene->Run(window.opt6(), 1, false);
     QCOMPARE(window.printer().HasPendingDocument(), on);
     QCOMPARE(window.cmdPrint()->isEnabled(), on);
 }

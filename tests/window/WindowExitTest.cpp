@@ -23,7 +23,7 @@ using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::EventLoopProbe;
 using tumblepick::test::Scene;
 
-Q_DECLARE_METATYPE(tumblepick::HandOverResult::Outcome)
+Q_DECLARE_METATYPE(tumblepick::HandOverKind)
 
 namespace {
 
@@ -55,12 +55,12 @@ private:
     // The waiting box on show over the window, if any.
     WaitBox* ShownWaitBox() const
     {
-        WaitBox* box = scene->window.findChild<WaitBox*>();
+        WaitBox* box = m_scene->window.findChild<WaitBox*>();
         return box != nullptr && box->isVisible() ? box : nullptr;
     }
     void RunWithPrinting(int count = 2)
     {
-        frmLotto& window = scene->window;
+        frmLotto& window = m_scene->window;
         window.opt4()->click();
         window.hsbHowMany()->setValue(count);
         window.mnuPrintOn()->trigger();
@@ -68,7 +68,7 @@ private:
     }
     void Leave(const QString& way)
     {
-        frmLotto& window = scene->window;
+        frmLotto& window = m_scene->window;
         if (way == QLatin1String("button"))
             QTest::mouseClick(window.cmdExit(), Qt::LeftButton);
         else if (way == QLatin1String("menu"))
@@ -82,9 +82,9 @@ private:
 
 void WindowExitTest::aboutBoxTextAndTitle()
 {
-    scene->window.mnuAbout()->trigger();
-    QCOMPARE(scene->boxes.boxes.size(), 1);
-    const test::ShownBox box = scene->boxes.boxes.first();
+    m_scene->window.mnuAbout()->trigger();
+    QCOMPARE(m_scene->boxes.boxes.size(), 1);
+    const test::ShownBox box = m_scene->boxes.boxes.first();
     QCOMPARE(box.title, QStringLiteral("About Tumblepick Lakemark for Windows 95"));
     QCOMPARE(box.style, 64);
     const QString first = QStringLiteral("Tumblepick Lakemark for Windows 95 Version 1.0");
@@ -98,11 +98,11 @@ void WindowExitTest::aboutBoxTextAndTitle()
 
 void WindowExitTest::aboutBoxLeavesTheWindowAsItWas()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     RunWithPrinting(3);
     const QString caption = window.lblSet().Text(2);
     window.mnuAbout()->trigger();
-    QCOMPARE(scene->boxes.boxes.size(), 1);
+    QCOMPARE(m_scene->boxes.boxes.size(), 1);
     QCOMPARE(window.MaxID(), std::int16_t{3});
     QCOMPARE(window.lblSet().Text(2), caption);
     QVERIFY(window.cmdClear()->isEnabled());
@@ -110,7 +110,7 @@ void WindowExitTest::aboutBoxLeavesTheWindowAsItWas()
     QVERIFY(!window.cmdDoQuickPick()->isEnabled());
     QVERIFY(window.mnuPrintOn()->isChecked());
     QVERIFY(window.printer().HasPendingDocument());
-    QCOMPARE(scene->ends.ends, 0);
+    QCOMPARE(m_scene->ends.ends, 0);
 }
 
 void WindowExitTest::everyWayOutDiscardsAnUnsentSheet_data()
@@ -129,18 +129,18 @@ void WindowExitTest::everyWayOutDiscardsAnUnsentSheet()
     QFETCH(QString, way);
     QFETCH(int, ends);
     RunWithPrinting();
-    QVERIFY(scene->window.printer().HasPendingDocument());
+    QVERIFY(m_scene->window.printer().HasPendingDocument());
     Leave(way);
-    QVERIFY(!scene->window.printer().HasPendingDocument());
-    QVERIFY(!scene->window.printer().IsHandingOver());
-    QCOMPARE(scene->ends.ends, ends);
+    QVERIFY(!m_scene->window.printer().HasPendingDocument());
+    QVERIFY(!m_scene->window.printer().IsHandingOver());
+    QCOMPARE(m_scene->ends.ends, ends);
     // Nothing was on its way: the program ends at once, with no box.
     QVERIFY(ShownWaitBox() == nullptr);
     if (way == QLatin1String("close"))
-        QVERIFY(!scene->window.isVisible());
+        QVERIFY(!m_scene->window.isVisible());
     QTest::qWait(50);
-    QVERIFY(scene->log.Sheets().isEmpty());
-    QVERIFY(scene->boxes.boxes.isEmpty());
+    QVERIFY(m_scene->log.Sheets().isEmpty());
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
 }
 
 void WindowExitTest::leavingAfterPrintSendsNothingMore_data()
@@ -155,22 +155,22 @@ void WindowExitTest::leavingAfterPrintSendsNothingMore()
 {
     QFETCH(QString, way);
     RunWithPrinting();
-    scene->window.cmdPrint()->click();
-    QVERIFY(scene->window.printer().WaitForHandOver(HandOverWait));
+    m_scene->window.cmdPrint()->click();
+    QVERIFY(m_scene->window.printer().WaitForHandOver(HandOverWait));
     Leave(way);
     QVERIFY(ShownWaitBox() == nullptr);
-    QCOMPARE(scene->ends.ends, way == QLatin1String("close") ? 0 : 1);
+    QCOMPARE(m_scene->ends.ends, way == QLatin1String("close") ? 0 : 1);
     QTest::qWait(50);
-    QCOMPARE(scene->log.Sheets().size(), 1);
+    QCOMPARE(m_scene->log.Sheets().size(), 1);
 }
 
 void WindowExitTest::leavingWithNothingPendingIsQuiet()
 {
-    scene->window.cmdExit()->click();
-    QCOMPARE(scene->ends.ends, 1);
+    m_scene->window.cmdExit()->click();
+    QCOMPARE(m_scene->ends.ends, 1);
     QVERIFY(ShownWaitBox() == nullptr);
-    QVERIFY(scene->log.Sheets().isEmpty());
-    QVERIFY(scene->boxes.boxes.isEmpty());
+    QVERIFY(m_scene->log.Sheets().isEmpty());
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
 }
 
 void WindowExitTest::leavingWaitsWithTheWindowAnswering_data()
@@ -191,10 +191,10 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
 {
     QFETCH(QString, way);
     QFETCH(QString, end);
-    frmLotto& window = scene->window;
-    scene->log.SetTimeLimit(ShortTimeLimit);
+    frmLotto& window = m_scene->window;
+    m_scene->log.SetTimeLimit(ShortTimeLimit);
     RunWithPrinting();
-    scene->log.HoldBack();
+    m_scene->log.HoldBack();
     QElapsedTimer sinceSent;
     sinceSent.start();
     window.cmdPrint()->click();
@@ -204,7 +204,7 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     Leave(way);
     // Nothing stood still to get here, and the program has not ended yet.
     QVERIFY(!window.printer().HasPendingDocument());
-    QCOMPARE(scene->ends.ends, 0);
+    QCOMPARE(m_scene->ends.ends, 0);
     QVERIFY(window.isVisible());
     WaitBox* box = ShownWaitBox();
     QVERIFY(box != nullptr);
@@ -215,14 +215,14 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     QCOMPARE(box->Button()->text(), QStringLiteral("&Leave Now"));
     // The window keeps handling events while it waits.
     QTest::qWait(300);
-    QCOMPARE(scene->ends.ends, 0);
+    QCOMPARE(m_scene->ends.ends, 0);
     QVERIFY(window.printer().IsHandingOver());
 
     if (end == QLatin1String("taken"))
-        scene->log.Release();
+        m_scene->log.Release();
     else if (end == QLatin1String("Leave Now"))
         QTest::mouseClick(box->Button(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(scene->ends.ends, 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_scene->ends.ends, 1, 10000);
     const qint64 endedAfter = sinceSent.elapsed();
     QVERIFY2(
         probe.LongestGap() < 100,
@@ -230,7 +230,7 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     QVERIFY(ShownWaitBox() == nullptr);
 
     if (end == QLatin1String("taken")) {
-        QCOMPARE(scene->log.Sheets().size(), 1);
+        QCOMPARE(m_scene->log.Sheets().size(), 1);
         QVERIFY(!window.printer().IsHandingOver());
     } else {
         // Left with the sheet still on its way: the window does not stay on
@@ -246,17 +246,17 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
                  qPrintable(QStringLiteral("ended %1 ms after Print").arg(endedAfter)));
     }
     // The end came once, and nothing was told: the user chose to leave.
-    scene->log.Release();
+    m_scene->log.Release();
     QTest::qWait(100);
-    QCOMPARE(scene->ends.ends, 1);
-    QVERIFY(scene->boxes.boxes.isEmpty());
+    QCOMPARE(m_scene->ends.ends, 1);
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
 }
 
 void WindowExitTest::whileLeavingWaitsNothingElseRuns()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     RunWithPrinting(2);
-    scene->log.HoldBack();
+    m_scene->log.HoldBack();
     window.cmdPrint()->click();
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(ShownWaitBox() != nullptr);
@@ -276,44 +276,44 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     QVERIFY(!window.close());
     QTest::qWait(100);
     QCOMPARE(window.findChildren<WaitBox*>().size(), 1);
-    QCOMPARE(scene->ends.ends, 0);
+    QCOMPARE(m_scene->ends.ends, 0);
     QCOMPARE(window.MaxID(), std::int16_t{2});
     QVERIFY(window.lblSet().Label(1)->isVisible());
     QVERIFY(window.isVisible());
 
-    scene->log.Release();
-    QTRY_COMPARE_WITH_TIMEOUT(scene->ends.ends, 1, 10000);
-    QCOMPARE(scene->log.Sheets().size(), 1);
+    m_scene->log.Release();
+    QTRY_COMPARE_WITH_TIMEOUT(m_scene->ends.ends, 1, 10000);
+    QCOMPARE(m_scene->log.Sheets().size(), 1);
     // The way out taken once more after the end ends nothing a second time.
     window.cmdExit()->click();
     QTest::qWait(50);
-    QCOMPARE(scene->ends.ends, 1);
+    QCOMPARE(m_scene->ends.ends, 1);
     QCOMPARE(window.findChildren<WaitBox*>().size(), 0);
 }
 
 void WindowExitTest::leavingSaysNothingOfTheSheetsFate_data()
 {
-    QTest::addColumn<HandOverResult::Outcome>("outcome");
-    QTest::newRow("refused") << HandOverResult::Outcome::Failed;
-    QTest::newRow("queued") << HandOverResult::Outcome::Queued;
+    QTest::addColumn<HandOverKind>("outcome");
+    QTest::newRow("refused") << HandOverKind::NotAccepting;
+    QTest::newRow("queued") << HandOverKind::Queued;
 }
 
 void WindowExitTest::leavingSaysNothingOfTheSheetsFate()
 {
     // A sheet that was thrown away on the way out cannot be sent again; the
     // program that the user chose to leave ends without a box that needs OK.
-    QFETCH(HandOverResult::Outcome, outcome);
+    QFETCH(HandOverKind, outcome);
     RunWithPrinting();
-    scene->log.Answer(outcome, QStringLiteral("The printer is off line."));
-    scene->log.HoldBack();
-    scene->window.cmdPrint()->click();
-    scene->window.close();
+    m_scene->log.Answer(outcome, QStringLiteral("The printer is off line."));
+    m_scene->log.HoldBack();
+    m_scene->window.cmdPrint()->click();
+    m_scene->window.close();
     QVERIFY(ShownWaitBox() != nullptr);
-    scene->log.Release();
-    QTRY_COMPARE_WITH_TIMEOUT(scene->ends.ends, 1, 10000);
+    m_scene->log.Release();
+    QTRY_COMPARE_WITH_TIMEOUT(m_scene->ends.ends, 1, 10000);
     QTest::qWait(100);
-    QVERIFY(scene->boxes.boxes.isEmpty());
-    QCOMPARE(scene->ends.ends, 1);
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
+    QCOMPARE(m_scene->ends.ends, 1);
 }
 
 QTEST_MAIN(WindowExitTest)

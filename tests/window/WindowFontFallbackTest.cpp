@@ -52,10 +52,10 @@ public:
         const RenderResult rendered =
             RenderSheetPdf(document, {QPageSize(QPageSize::A4), QMarginsF(18, 18, 18, 18)});
         if (rendered.pdf.isEmpty())
-            return {HandOverResult::Outcome::Failed, rendered.error};
+            return {HandOverKind::CannotRender, rendered.error};
         const QMutexLocker lock(&m_sheets->mutex);
         m_sheets->pdfs.append(rendered.pdf);
-        return {HandOverResult::Outcome::Printed, QString()};
+        return {HandOverKind::Printed, QString()};
     }
 
 private:

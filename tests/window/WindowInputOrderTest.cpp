@@ -80,7 +80,7 @@ private:
 
 void WindowInputOrderTest::Input(const QString& step)
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     if (step.startsWith(QLatin1String("click "))) {
         auto* button = window.Client()->findChild<QPushButton*>(step.mid(6));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -157,7 +157,7 @@ void WindowInputOrderTest::inputBackToBack()
     QFETCH(QString, shown);
     QFETCH(int, headers);
     QFETCH(int, ends);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     window.Client()->findChild<QRadioButton*>(game)->click();
     window.hsbHowMany()->setValue(count);
     if (printingOn)
@@ -170,15 +170,15 @@ void WindowInputOrderTest::inputBackToBack()
     // Each key and click has acted by the time it has been handed over...
     QVERIFY(window.printer().WaitForHandOver(HandOverWait));
     QCOMPARE(Shown(window), shown);
-    QCOMPARE(Headers(window, scene->log), headers);
-    QCOMPARE(scene->ends.ends, ends);
+    QCOMPARE(Headers(window, m_scene->log), headers);
+    QCOMPARE(m_scene->ends.ends, ends);
     // ... and nothing more comes of it later.
     QTest::qWait(LateClickWait);
     QVERIFY(window.printer().WaitForHandOver(HandOverWait));
     QCOMPARE(Shown(window), shown);
-    QCOMPARE(Headers(window, scene->log), headers);
-    QCOMPARE(scene->ends.ends, ends);
-    QVERIFY(scene->boxes.boxes.isEmpty());
+    QCOMPARE(Headers(window, m_scene->log), headers);
+    QCOMPARE(m_scene->ends.ends, ends);
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
 }
 
 void WindowInputOrderTest::handlersActForEnabledControlsOnly_data()
@@ -223,7 +223,7 @@ void WindowInputOrderTest::handlersActForEnabledControlsOnly()
     QFETCH(bool, runFirst);
     QFETCH(QString, control);
     QFETCH(QString, shown);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     window.hsbHowMany()->setValue(12);
     if (printingOn)
         window.mnuPrintOn()->trigger();
@@ -253,9 +253,9 @@ void WindowInputOrderTest::handlersActForEnabledControlsOnly()
     QVERIFY(window.printer().WaitForHandOver(HandOverWait));
     QCOMPARE(Shown(window), shown);
     // One run at most, and whatever it wrote is still pending.
-    QCOMPARE(Headers(window, scene->log), printingOn && window.MaxID() > 0 ? 1 : 0);
+    QCOMPARE(Headers(window, m_scene->log), printingOn && window.MaxID() > 0 ? 1 : 0);
     QCOMPARE(window.printer().HasPendingDocument(), printingOn && window.MaxID() > 0);
-    QVERIFY(scene->log.Sheets().isEmpty());
+    QVERIFY(m_scene->log.Sheets().isEmpty());
 }
 
 QTEST_MAIN(WindowInputOrderTest)

@@ -39,7 +39,7 @@ private:
     QWidget* Focused() const { return QApplication::focusWidget(); }
     void Key(int key, Qt::KeyboardModifiers modifiers = {})
     {
-        QWidget* target = Focused() != nullptr ? Focused() : &scene->window;
+        QWidget* target = Focused() != nullptr ? Focused() : &m_scene->window;
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
 };
@@ -66,7 +66,7 @@ void WindowKeysTest::altSelectsItsGame()
     QFETCH(int, key);
     QFETCH(QString, game);
     QFETCH(QString, before);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     window.Client()->findChild<QRadioButton*>(before)->setChecked(true);
     window.hsbHowMany()->setValue(9);
     Key(key, Qt::AltModifier);
@@ -78,7 +78,7 @@ void WindowKeysTest::altSelectsItsGame()
 
 void WindowKeysTest::theBigGameHasNoAccessKey()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     QVERIFY(!window.optBig()->text().contains(QLatin1Char('&')));
     for (int key : {Qt::Key_T, Qt::Key_B, Qt::Key_G})
         Key(key, Qt::AltModifier);
@@ -102,7 +102,7 @@ void WindowKeysTest::enterPressesDoQuickPicks()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     QWidget* target = focus == QLatin1String("client")
                           ? static_cast<QWidget*>(window.Client())
                           : window.Client()->findChild<QWidget*>(focus);
@@ -112,43 +112,43 @@ void WindowKeysTest::enterPressesDoQuickPicks()
     QCOMPARE(window.MaxID(), std::int16_t{1});
     QVERIFY(window.lblSet().Label(0)->isVisible());
     QVERIFY(!window.cmdDoQuickPick()->isEnabled());
-    QCOMPARE(scene->ends.ends, 0);
+    QCOMPARE(m_scene->ends.ends, 0);
 }
 
 void WindowKeysTest::enterPressesTheFocusedCommandButton()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     window.cmdExit()->setFocus();
     QTest::keyClick(window.cmdExit(), Qt::Key_Return);
-    QCOMPARE(scene->ends.ends, 1);
+    QCOMPARE(m_scene->ends.ends, 1);
     QCOMPARE(window.MaxID(), std::int16_t{0});
 }
 
 void WindowKeysTest::enterAfterARunPressesNothing()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     window.cmdDoQuickPick()->setFocus();
     Key(Qt::Key_Return);
     QCOMPARE(window.MaxID(), std::int16_t{1});
     // The focus did not pass on to "E&xit": a second Enter does nothing.
     QVERIFY(Focused() != window.cmdExit());
     Key(Qt::Key_Return);
-    QCOMPARE(scene->ends.ends, 0);
+    QCOMPARE(m_scene->ends.ends, 0);
     QCOMPARE(window.MaxID(), std::int16_t{1});
     QVERIFY(window.cmdClear()->isEnabled());
 }
 
 void WindowKeysTest::escapeLeavesAsExitDoes()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     window.mnuPrintOn_Click();
     window.cmdDoQuickPick_Click();
     QVERIFY(window.printer().HasPendingDocument());
     window.cmdClear()->setFocus();
     Key(Qt::Key_Escape);
-    QCOMPARE(scene->ends.ends, 1);
+    QCOMPARE(m_scene->ends.ends, 1);
     QVERIFY(!window.printer().HasPendingDocument());
-    QVERIFY(scene->log.Sheets().isEmpty());
+    QVERIFY(m_scene->log.Sheets().isEmpty());
 }
 
 void WindowKeysTest::tabMovesAmongEnabledCommandButtons_data()
@@ -169,7 +169,7 @@ void WindowKeysTest::tabMovesAmongEnabledCommandButtons()
     QFETCH(bool, afterRun);
     QFETCH(bool, printingOn);
     QFETCH(QStringList, order);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     if (printingOn)
         window.mnuPrintOn_Click();
     if (afterRun)
@@ -217,7 +217,7 @@ void WindowKeysTest::tabPassesGamesAndCountThatHadTheFocus()
     QFETCH(QStringList, clicks);
     QFETCH(QString, next);
     QFETCH(QString, previous);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     for (const QString& click : clicks) {
         if (click == QLatin1String("Down")) {
             Key(Qt::Key_Down);

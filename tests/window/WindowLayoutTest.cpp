@@ -52,8 +52,8 @@ class WindowLayoutTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { scene = std::make_unique<Scene>(); }
-    void cleanup() { scene.reset(); }
+    void init() { m_scene = std::make_unique<Scene>(); }
+    void cleanup() { m_scene.reset(); }
 
     void windowSettings();
     void clientAreaIsExactlyItsSizeBelowTheMenuBar();
@@ -68,12 +68,12 @@ private Q_SLOTS:
     void menuTree();
 
 private:
-    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Scene> m_scene;
 };
 
 void WindowLayoutTest::windowSettings()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Tumblepick Lakemark for Windows 95"));
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.MaxID(), std::int16_t{0});
@@ -84,7 +84,7 @@ void WindowLayoutTest::windowSettings()
     // A fixed single border: no maximise button, and a size the user cannot change.
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(scene->ShowActive());
+    QVERIFY(m_scene->ShowActive());
     QCOMPARE(window.minimumSize(), window.size());
     QCOMPARE(window.maximumSize(), window.size());
     const QSize before = window.size();
@@ -94,8 +94,8 @@ void WindowLayoutTest::windowSettings()
 
 void WindowLayoutTest::clientAreaIsExactlyItsSizeBelowTheMenuBar()
 {
-    frmLotto& window = scene->window;
-    QVERIFY(scene->ShowActive());
+    frmLotto& window = m_scene->window;
+    QVERIFY(m_scene->ShowActive());
     const TwipScale& scale = window.Scale();
     const QWidget& client = *window.Client();
     QVERIFY(qAbs(scale.ToTwipsX(client.width()) - 9480) <= scale.PerPixelX() / 2);
@@ -157,8 +157,8 @@ void WindowLayoutTest::controlsStartInTheirStates()
     QFETCH(bool, enabled);
     QFETCH(bool, visible);
     QFETCH(int, selected);
-    QVERIFY(scene->ShowActive());
-    QWidget* control = ControlNamed(scene->window, name);
+    QVERIFY(m_scene->ShowActive());
+    QWidget* control = ControlNamed(m_scene->window, name);
     QVERIFY2(control != nullptr, qPrintable(name));
     QCOMPARE(CaptionOf(*control), caption);
     QCOMPARE(control->isEnabled(), enabled);
@@ -192,15 +192,15 @@ void WindowLayoutTest::controlsStandAtTheirPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    QVERIFY(scene->ShowActive());
-    const QWidget* control = ControlNamed(scene->window, name);
+    QVERIFY(m_scene->ShowActive());
+    const QWidget* control = ControlNamed(m_scene->window, name);
     QVERIFY2(control != nullptr, qPrintable(name));
-    QCOMPARE(control->parentWidget(), scene->window.Client());
-    const QString mismatch = test::TwipsMismatch(*control, twips, scene->window.Scale());
+    QCOMPARE(control->parentWidget(), m_scene->window.Client());
+    const QString mismatch = test::TwipsMismatch(*control, twips, m_scene->window.Scale());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // No control overlaps another.
     for (const QWidget* other :
-         scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+         m_scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (other != control)
             QVERIFY2(!control->geometry().intersects(other->geometry()),
                      qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
@@ -209,7 +209,7 @@ void WindowLayoutTest::controlsStandAtTheirPlaces()
 
 void WindowLayoutTest::countStartsAtOneOfTwenty()
 {
-    const ScrollBar& bar = *scene->window.hsbHowMany();
+    const ScrollBar& bar = *m_scene->window.hsbHowMany();
     QCOMPARE(bar.minimum(), 1);
     QCOMPARE(bar.maximum(), 20);
     QCOMPARE(bar.value(), 1);
@@ -217,14 +217,14 @@ void WindowLayoutTest::countStartsAtOneOfTwenty()
     QCOMPARE(bar.pageStep(), 1);
     QCOMPARE(bar.orientation(), Qt::Horizontal);
     // The box shows the digit 1 alone on its first line.
-    const TextBox& box = *scene->window.txtHowMany();
+    const TextBox& box = *m_scene->window.txtHowMany();
     QCOMPARE(box.toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("1"));
 }
 
 void WindowLayoutTest::everyControlSaysItsCaption()
 {
-    frmLotto& window = scene->window;
-    QVERIFY(scene->ShowActive());
+    frmLotto& window = m_scene->window;
+    QVERIFY(m_scene->ShowActive());
     const QList<QWidget*> controls =
         window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 15);
@@ -269,7 +269,7 @@ void WindowLayoutTest::menusStartAsBuilt()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(bool, checked);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     QAction* item = window.findChild<QAction*>(name);
     if (item == nullptr) {
         const QMenu* menu = window.findChild<QMenu*>(name);
@@ -286,7 +286,7 @@ void WindowLayoutTest::menusStartAsBuilt()
 
 void WindowLayoutTest::menuTree()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     const QList<QAction*> bar = window.menuBar()->actions();
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar[0], window.mnuTumblepick()->menuAction());

@@ -69,8 +69,8 @@ class WindowLookTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { scene = std::make_unique<Scene>(); }
-    void cleanup() { scene.reset(); }
+    void init() { m_scene = std::make_unique<Scene>(); }
+    void cleanup() { m_scene.reset(); }
 
     void coloursAndBorders();
     void disabledHeadingsAreDrawnRedOnWhite();
@@ -80,12 +80,12 @@ private Q_SLOTS:
     void pictureIsDrawnOnceAtItsOwnSize();
 
 private:
-    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Scene> m_scene;
 };
 
 void WindowLookTest::coloursAndBorders()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     const QColor white(255, 255, 255), red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
     for (const QLabel* heading : {window.lblWhatType(), window.lblHowMany()}) {
         const QPalette& palette = heading->palette();
@@ -114,8 +114,8 @@ void WindowLookTest::coloursAndBorders()
 
 void WindowLookTest::disabledHeadingsAreDrawnRedOnWhite()
 {
-    QVERIFY(scene->ShowActive());
-    for (QLabel* heading : {scene->window.lblWhatType(), scene->window.lblHowMany()}) {
+    QVERIFY(m_scene->ShowActive());
+    for (QLabel* heading : {m_scene->window.lblWhatType(), m_scene->window.lblHowMany()}) {
         const QImage image = heading->grab().toImage();
         int redInk = 0;
         int other = 0;
@@ -140,7 +140,7 @@ void WindowLookTest::disabledHeadingsAreDrawnRedOnWhite()
 
 void WindowLookTest::windowFontIsANarrowBoldFace()
 {
-    const QFont font = scene->window.Client()->font();
+    const QFont font = m_scene->window.Client()->font();
     QCOMPARE(font.pointSizeF(), 9.75);
     QCOMPARE(font.weight(), QFont::Bold);
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
@@ -150,7 +150,7 @@ void WindowLookTest::windowFontIsANarrowBoldFace()
     QVERIFY2(WindowFontFamilies().contains(used.family()), qPrintable(used.family()));
     QVERIFY(used.bold());
     for (const QWidget* control :
-         scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+         m_scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         QCOMPARE(control->font(), font);
     qInfo("window font: %s %s, %d px", qPrintable(used.family()), qPrintable(used.styleName()),
           used.pixelSize());
@@ -173,8 +173,8 @@ void WindowLookTest::widestCaptionFitsItsLabel()
 {
     QFETCH(GameKind, game);
     QFETCH(bool, widestRowFirst);
-    frmLotto& window = scene->window;
-    QVERIFY(scene->ShowActive());
+    frmLotto& window = m_scene->window;
+    QVERIFY(m_scene->ShowActive());
     LabelArray& labels = window.lblSet();
     if (game == GameKind::Keno) {
         labels.SetWidth(0, KenoLabelWidth);
@@ -197,8 +197,8 @@ void WindowLookTest::widestCaptionFitsItsLabel()
 
 void WindowLookTest::pictureIsDrawnOnceAtItsOwnSize()
 {
-    QVERIFY(scene->ShowActive());
-    ClientArea& client = *scene->window.Client();
+    QVERIFY(m_scene->ShowActive());
+    ClientArea& client = *m_scene->window.Client();
     const QImage picture =
         QImage(QStringLiteral(":/flag.bmp")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(632, 474));
@@ -227,7 +227,7 @@ void WindowLookTest::pictureIsDrawnOnceAtItsOwnSize()
     const int beyond = drawn.width() * drawn.height() -
                        std::min(drawn.width(), 632) * std::min(drawn.height(), 474);
     QCOMPARE(grey, beyond);
-    if (qFuzzyCompare(scene->window.Scale().PerPixelX(), 15.0))
+    if (qFuzzyCompare(m_scene->window.Scale().PerPixelX(), 15.0))
         QCOMPARE(grey, 0);
 }
 

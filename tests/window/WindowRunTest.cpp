@@ -139,7 +139,7 @@ private:
 
 void WindowRunTest::Run(GameKind game, int count, bool printingOn)
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     auto* option = window.Client()->findChild<QRadioButton*>(OptionName(game));
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
     window.hsbHowMany()->setValue(count);
@@ -171,7 +171,7 @@ void WindowRunTest::runShowsEverySet()
 
 void WindowRunTest::CheckSets(GameKind game, int count)
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     LabelArray& labels = window.lblSet();
     QCOMPARE(int(window.MaxID()), count);
     QCOMPARE(labels.Count(), count);
@@ -229,7 +229,7 @@ void WindowRunTest::labelsOfAnEarlierRunComeBackAsFreshCopies()
     QFETCH(int, firstCount);
     QFETCH(GameKind, second);
     QFETCH(int, secondCount);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     LabelArray& labels = window.lblSet();
     Run(first, firstCount, false);
     QList<QLabel*> earlier;
@@ -278,7 +278,7 @@ void WindowRunTest::runLocksTheWindow_data()
 void WindowRunTest::runLocksTheWindow()
 {
     QFETCH(bool, printingOn);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     Run(GameKind::Cash5, 3, printingOn);
     for (Control control : LockedDuringResults)
         QVERIFY(!window.IsControlEnabled(control));
@@ -296,7 +296,7 @@ void WindowRunTest::runLocksTheWindow()
     QCOMPARE(window.MaxID(), std::int16_t{3});
     QCOMPARE(window.lblSet().Count(), 3);
     // Nothing has been sent to the printer.
-    QVERIFY(scene->log.Sheets().isEmpty());
+    QVERIFY(m_scene->log.Sheets().isEmpty());
 }
 
 QTEST_MAIN(WindowRunTest)

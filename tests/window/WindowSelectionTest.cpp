@@ -99,7 +99,7 @@ void WindowSelectionTest::gameSetsTheCountsMaximum()
     QFETCH(int, maximum);
     QFETCH(int, countAfter);
     QFETCH(QString, text);
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     ScrollBar& bar = *window.hsbHowMany();
     bar.setValue(count);
     QCOMPARE(window.txtHowMany()->Text(), NumberTextOf(count));
@@ -121,7 +121,7 @@ void WindowSelectionTest::gameSetsTheCountsMaximum()
 
 void WindowSelectionTest::firstMovementGivesTheLeadingSpace()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     ScrollBar& bar = *window.hsbHowMany();
     QCOMPARE(window.txtHowMany()->Text(), QStringLiteral("1\r\n"));
     // The right arrow.
@@ -133,7 +133,7 @@ void WindowSelectionTest::firstMovementGivesTheLeadingSpace()
 
 void WindowSelectionTest::leftEndShowsOne()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     ScrollBar& bar = *window.hsbHowMany();
     bar.setValue(4);
     // The left arrow, more often than the count can go down.
@@ -145,7 +145,7 @@ void WindowSelectionTest::leftEndShowsOne()
 
 void WindowSelectionTest::countBoxFollowsTheThumbAtEveryStep()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     ScrollBar& bar = *window.hsbHowMany();
     const QRect thumb = ThumbOf(bar);
     SendMouse(bar, QEvent::MouseButtonPress, thumb.center(), Qt::LeftButton);
@@ -169,7 +169,7 @@ void WindowSelectionTest::countBoxFollowsTheThumbAtEveryStep()
 
 void WindowSelectionTest::windowStartsCentredOnTheScreen()
 {
-    frmLotto& window = scene->window;
+    frmLotto& window = m_scene->window;
     const QRect screen = window.screen()->geometry();
     const QRect outer = window.frameGeometry();
     const int left = outer.left() - screen.left();

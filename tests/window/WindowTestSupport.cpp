@@ -41,10 +41,10 @@ QList<QStringList> SheetLog::Sheets() const
     return m_shared->sheets;
 }
 
-void SheetLog::Answer(HandOverResult::Outcome outcome, const QString& message)
+void SheetLog::Answer(HandOverKind kind, const QString& message, const QString& printer)
 {
     QMutexLocker lock(&m_shared->mutex);
-    m_shared->answer = {outcome, message};
+    m_shared->answer = {kind, message, printer};
 }
 
 void SheetLog::HoldBack()
@@ -90,13 +90,13 @@ EndRecorder::~EndRecorder()
 
 void ActiveWindowTest::init()
 {
-    scene = std::make_unique<Scene>();
-    QVERIFY(scene->ShowActive());
+    m_scene = std::make_unique<Scene>();
+    QVERIFY(m_scene->ShowActive());
 }
 
 void ActiveWindowTest::cleanup()
 {
-    scene.reset();
+    m_scene.reset();
 }
 
 bool Scene::ShowActive()

@@ -35,7 +35,7 @@ public:
     {
         mutable QMutex mutex;
         QList<QStringList> sheets;
-        HandOverResult answer{HandOverResult::Outcome::Printed, QString()};
+        HandOverResult answer{HandOverKind::Printed, QString()};
         bool holdBack = false;
         QSemaphore release;
         std::chrono::milliseconds timeLimit = HandOverTimeLimit;
@@ -60,7 +60,7 @@ public:
         return std::make_unique<FakeDestination>(m_shared);
     }
     QList<QStringList> Sheets() const;
-    void Answer(HandOverResult::Outcome outcome, const QString& message);
+    void Answer(HandOverKind kind, const QString& message, const QString& printer = {});
     // Hand-overs wait until Release() while held back.
     void HoldBack();
     void Release();
@@ -131,7 +131,7 @@ class ActiveWindowTest : public QObject
     Q_OBJECT
 
 protected:
-    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Scene> m_scene;
 
 private Q_SLOTS:
     void init();

@@ -6,7 +6,8 @@ a D-Bus session bus with the accessibility bus, and a private CUPS scheduler
 whose default queue keeps every job as a file. Every process is tracked and
 stopped at teardown; a small reaper process stops them too when the test
 process dies without tearing down. It does not start or drive the program
-itself (see program.py).
+itself (see program.py). Its wait_for is how every x11 test awaits a
+condition rather than sleeping for a guessed time.
 """
 
 import atexit
@@ -25,6 +26,7 @@ HERE = Path(__file__).resolve().parent
 SOURCE = HERE.parent.parent
 PRIVATE_CUPS = SOURCE / "tests" / "support" / "private-cups"
 MARKER = "TUMBLEPICK_X11_SESSION"
+SYSTEM_PATH = "/usr/sbin:/usr/bin:/sbin:/bin"
 _install_prefix = None
 
 
@@ -36,7 +38,7 @@ def install_prefix():
         _install_prefix = tempfile.mkdtemp(prefix="tumblepick-install-")
         atexit.register(shutil.rmtree, _install_prefix, True)
     return _install_prefix
-SYSTEM_PATH = "/usr/sbin:/usr/bin:/sbin:/bin"
+
 
 # The tools the tests run, by the Debian package that brings each.
 TOOLS = {
@@ -84,6 +86,29 @@ def wait_for(what, probe, timeout=15.0, interval=0.1):
         if time.monotonic() > end:
             raise TimeoutError("gave up after %.0f s waiting for %s" % (timeout, what))
         time.sleep(interval)
+
+
+def wait_steady(what, read, key=None, timeout=15.0, interval=0.1):
+    """Reads until two readings in a row agree (compared by key(reading)
+    when key is given) and returns the last: for a state that settles by
+    itself, a window placed or a picture drawn."""
+    last = [read()]
+
+    def agree():
+        now = read()
+        same = (key(now) == key(last[0])) if key else now == last[0]
+        last[0] = now
+        return same
+
+    wait_for(what, agree, timeout, interval)
+    return last[0]
+
+
+def give_time(what, seconds):
+    """The one wait without a condition: gives something that must NOT
+    happen (what: a second sheet, an end the input must not cause) a fixed
+    time to show itself, as an absence cannot be awaited."""
+    time.sleep(seconds)
 
 
 def _read_line(fd, timeout, what):
@@ -244,7 +269,7 @@ class Session:
     # ----- teardown -------------------------------------------------------
     def stop(self):
         for proc in reversed(self.procs):
-            _end(proc)
+            end_process(proc)
         self.procs = []
         if self.cups_dir is not None:
             subprocess.run([str(PRIVATE_CUPS), "stop", str(self.cups_dir)], env=self.env,
@@ -258,8 +283,9 @@ class Session:
             shutil.rmtree(self.tmp, ignore_errors=True)
 
 
-def _end(proc, grace=3.0):
-    """Ends a process started in its own session, and its process group."""
+def end_process(proc, grace=3.0):
+    """Ends a process started in its own session, and its process group:
+    asked first (SIGTERM), then made to (SIGKILL) after grace seconds."""
     if proc.poll() is None:
         try:
             os.killpg(proc.pid, signal.SIGTERM)
@@ -304,15 +330,16 @@ def _reap(tmp, parent):
     if os.getppid() != parent and leftover and Path(leftover).name.startswith("tumblepick-install-"):
         shutil.rmtree(leftover, ignore_errors=True)
     marker = os.environ[MARKER]
-    for sig, pause in ((signal.SIGTERM, 2.0), (signal.SIGKILL, 0.5)):
-        pids = _marked(marker)
-        for pid in pids:
+    for sig, grace in ((signal.SIGTERM, 2.0), (signal.SIGKILL, 0.5)):
+        for pid in _marked(marker):
             try:
                 os.kill(pid, sig)
             except OSError:
                 pass
-        if pids:
-            time.sleep(pause)
+        try:
+            wait_for("the session's processes to end", lambda: not _marked(marker), grace)
+        except TimeoutError:
+            pass
     cups = Path(tmp) / "cups"
     if cups.exists() and os.access(PRIVATE_CUPS, os.X_OK):
         subprocess.run([str(PRIVATE_CUPS), "stop", str(cups)], capture_output=True, timeout=60)

@@ -2,8 +2,9 @@
 
 Owns reading the PPM that ImageMagick's `import` writes, the few pixel
 questions the window tests ask (colour at a point, counting colours in a
-rectangle, the bounding box of text "ink") and writing PNG files for a person
-to look at. It does not take the screenshot itself; the session does that.
+rectangle, the bounding box of text "ink"), the program's bitmap and icon
+files, and writing PNG files for a person to look at. It does not take the
+screenshot itself; the program does that (program.py).
 """
 
 import struct
@@ -155,12 +156,16 @@ def read_ico(path):
     return rows
 
 
-def near(colour, tolerance=0):
-    """A matcher for one colour, allowing each channel to differ by tolerance."""
-    return lambda p: all(abs(a - b) <= tolerance for a, b in zip(p, colour))
+def grow(rect, by):
+    """A rectangle (x, y, w, h) made larger by some pixels on every side."""
+    x, y, w, h = rect
+    return (x - by, y - by, w + 2 * by, h + 2 * by)
+
+
+def inset(rect, by):
+    return grow(rect, -by)
 
 
 GREY = (192, 192, 192)
 WHITE = (255, 255, 255)
 BLUE = (0, 0, 255)
-RED = (255, 0, 0)

@@ -5,8 +5,9 @@ temporary prefix), starting the installed `tumblepick` with a clean
 environment on a session's desktop, finding its windows, and acting on it only
 from outside: xdotool keys and clicks, the window manager's close request.
 It reads the program only from outside too: xwininfo and xprop, screenshots of
-the root window, the accessibility tree and the window manager's ping. It knows nothing of the program's
-code.
+the root window, the accessibility tree and the window manager's ping, which
+also tells when the program has taken the input sent to it. It knows nothing
+of the program's code, nor of where its controls stand (see window.py).
 """
 
 import os
@@ -17,11 +18,10 @@ from pathlib import Path
 
 import accessible
 import xping
-from harness import install_prefix, tool, wait_for
+from harness import end_process, install_prefix, tool, wait_for, wait_steady
 from picture import Picture
+from texts import TITLE
 
-TITLE = "Tumblepick Lakemark for Windows 95"
-TWIPS_PER_PIXEL = 15
 _installed = {}
 
 
@@ -97,15 +97,11 @@ class Program:
     def _settle(self):
         # The window may be moved once more after it is framed (centring by
         # its outer size); wait until two readings a moment apart agree.
-        last = None
-        for _ in range(50):
-            now = (self.geometry(), self.frame_extents())
-            if now == last:
-                return
-            last = now
-            time.sleep(0.15)
+        wait_steady("the window to stay where it is",
+                    lambda: (self.geometry(), self.frame_extents()), interval=0.15)
 
     def output(self):
+        """What the program wrote to stdout and stderr so far."""
         return self.session.log(self.log_name)
 
     # ----- reading from outside ------------------------------------------
@@ -147,6 +143,13 @@ class Program:
         return tree.find("frame", TITLE) if tree.find_all("frame", TITLE) else tree.find("frame")
 
     def screenshot(self):
+        """The whole screen once the program has drawn what its input asked
+        for: taken again until two pictures in a row agree."""
+        self.handled()
+        return wait_steady("the screen to stop changing", self._grab, key=lambda p: p.rgb,
+                           timeout=30, interval=0.05)
+
+    def _grab(self):
         done = subprocess.run([tool("import"), "-window", "root", "-depth", "8", "ppm:-"],
                               env=self.env, capture_output=True, timeout=60)
         if done.returncode != 0:
@@ -154,15 +157,31 @@ class Program:
         return Picture.from_ppm(done.stdout)
 
     # ----- acting from outside ---------------------------------------------
+    def handled(self, timeout=20):
+        """Waits until the program has taken the input sent so far. Keys and
+        clicks reach it through its X connection, and so does the window
+        manager's ping, in the order they were sent; the program answers the
+        ping when its event loop comes to it, after the input before it. A
+        program that ends on the input answers no more: its end ends the wait
+        too."""
+        end = time.monotonic() + timeout
+        while self.running():
+            if self.ping(1.0) is not None:
+                return
+            if time.monotonic() > end:
+                raise AssertionError("the window answered no ping for %d s after input" % timeout)
+
     def key(self, *keys):
+        """Keys as xdotool names them, typed one after another."""
         subprocess.run([tool("xdotool"), "key", "--clearmodifiers", "--delay", "60"] + list(keys),
                        env=self.env, check=True, timeout=20)
-        time.sleep(0.25)
+        self.handled()
 
     def burst(self, *steps, gap_ms=20):
         """Keys and left clicks sent back to back, gap_ms apart, by one
         xdotool command, as fast fingers send them: each step is a key as
-        xdotool names it, or "click" (the left button where the pointer is)."""
+        xdotool names it, or "click" (the left button where the pointer is).
+        It does not wait for the program to take them."""
         argv = [tool("xdotool")]
         for i, step in enumerate(steps):
             if i:
@@ -179,21 +198,21 @@ class Program:
         if "X=%d\nY=%d\n" % (x, y) not in where:
             subprocess.run([xdo, "mousemove", "--sync", str(int(x)), str(int(y))], env=self.env,
                            check=True, timeout=20)
-            time.sleep(0.08)
+            self.handled()
 
     def click(self, x, y, button=1):
         """A click of a mouse button (1 left, 2 middle, 3 right) at a place."""
         self.move_pointer(int(x), int(y))
         subprocess.run([tool("xdotool"), "click", str(button)], env=self.env, check=True,
                        timeout=20)
-        time.sleep(0.25)
+        self.handled()
 
     def clicks(self, x, y, times, delay_ms=120):
         """The same spot clicked a number of times in a row."""
         self.move_pointer(int(x), int(y))
         subprocess.run([tool("xdotool"), "click", "--repeat", str(times), "--delay",
                         str(delay_ms), "1"], env=self.env, check=True, timeout=60)
-        time.sleep(0.3)
+        self.handled()
 
     def mouse(self, action, x=None, y=None):
         """Presses or releases the left button, or moves with it held:
@@ -203,7 +222,7 @@ class Program:
         if action in ("down", "up"):
             subprocess.run([tool("xdotool"), "mouse" + action, "1"], env=self.env, check=True,
                            timeout=20)
-        time.sleep(0.15)
+        self.handled()
 
     def close_request(self, wid=None):
         """Asks the window manager to close the window, as its close box does."""
@@ -211,6 +230,7 @@ class Program:
                        check=True, timeout=20)
 
     def wait_end(self, timeout=15):
+        """Waits for the program to end by itself; returns its exit status."""
         try:
             return self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -218,3 +238,8 @@ class Program:
 
     def running(self):
         return self.proc.poll() is None
+
+    def stop(self):
+        """Ends the program, if it is still running, as the test's cleanup."""
+        if self.running():
+            end_process(self.proc)

@@ -3,23 +3,9 @@ left corner of the client area with no grey showing, the white headings with
 red text, the blue option buttons with white captions, and the flag icon in
 the window's _NET_WM_ICON."""
 
-import time
-
-from harness import SOURCE
-from picture import BLUE, GREY, WHITE, Picture, read_ico
-from x11case import CONTROLS, OPTIONS, DesktopCase, main
-
-FLAG = SOURCE / "resources" / "flag.bmp"
-ICON = SOURCE / "resources" / "tumblepick.ico"
-
-
-def grow(rect, by):
-    x, y, w, h = rect
-    return (x - by, y - by, w + 2 * by, h + 2 * by)
-
-
-def inset(rect, by):
-    return grow(rect, -by)
+from picture import BLUE, WHITE, Picture, grow, inset, read_ico
+from window import CONTROLS, FLAG, ICON, OPTIONS
+from x11case import DesktopCase, main
 
 
 def on_red_to_white(p):
@@ -31,20 +17,6 @@ def strong_red(p):
     return p[0] >= 245 and p[1] < 60 and p[2] < 60
 
 
-# The controls the platform draws in its own colours (the buttons' face, the
-# scroll bar, the dimmed caption of a disabled button); their greys are theirs,
-# not the window's background.
-PLATFORM_DRAWN = ["cmdDoQuickPick", "cmdPrint", "cmdClear", "cmdExit", "hsbHowMany"]
-
-
-def grey_in_client_area(window, shot, client):
-    """The points of the client area, outside the platform-drawn controls,
-    where the window's grey background shows."""
-    drawn = [window.place(c, client) for c in PLATFORM_DRAWN]
-    return [p for p in shot.exact(client, GREY)
-            if not any(r[0] <= p[0] < r[0] + r[2] and r[1] <= p[1] < r[1] + r[3] for r in drawn)]
-
-
 class WhatIsDrawn(DesktopCase):
     screen = (1280, 1024)
 
@@ -52,7 +24,6 @@ class WhatIsDrawn(DesktopCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.window = cls.start_class_program()
-        time.sleep(0.5)
         cls.client = cls.window.client_rect()
         cls.shot = cls.window.screenshot()
 
@@ -79,7 +50,7 @@ class WhatIsDrawn(DesktopCase):
                          "flag picture's" % (len(differ), self.client[:2]))
 
     def test_no_grey_anywhere_in_the_client_area(self):
-        grey = grey_in_client_area(self.window, self.shot, self.client)
+        grey = self.window.grey_in_client_area(self.shot, self.client)
         self.assertEqual(grey[:12], [], "%d grey pixels in the client area %s"
                          % (len(grey), self.client))
 

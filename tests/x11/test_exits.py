@@ -8,7 +8,9 @@ import socket
 import threading
 import time
 
-from x11case import TITLE, DesktopCase, main, wait_for
+from harness import give_time, wait_for
+from texts import TITLE, WAITING_FOR_THE_SHEET
+from x11case import DesktopCase, main
 
 # How long one hand-over may take at most, in seconds (the program's
 # HandOverTimeLimit), and what ending on a loaded machine may add to it.
@@ -49,17 +51,23 @@ def waiting_box(tree):
     boxes = tree.find_all("dialog", TITLE, where=lambda n: n.showing)
     return boxes[0] if len(boxes) == 1 else None
 
+
+def make_a_pending_sheet(w):
+    """Printing on and one run made: a sheet waits for Print."""
+    w.printing_on()
+    w.key("Return")
+    w.wait_results(1)
+    w.until("Print enabled: a sheet is pending", lambda t: w.button("Print", t).enabled)
+
+
 def enter_on_the_exit_button(w):
     # Enter presses the command button that has the focus; Tab brings it to Exit.
-    def focused(tree):
-        return [n.name for n in w.main_frame(tree).walk() if "focused" in n.states]
-
     for _ in range(4):
-        if focused(w.tree()) == ["Exit"]:
+        if w.focused() == ["Exit"]:
             break
-        before = focused(w.tree())
+        before = w.focused()
         w.key("Tab")
-        w.until("the focus to move on Tab", lambda t: focused(t) != before)
+        w.until("the focus to move on Tab", lambda t: w.focused(t) != before)
     w.key("Return")
 
 
@@ -81,19 +89,17 @@ class WaysOut(DesktopCase):
             with self.subTest(way):
                 queued, kept = self.session.queued_jobs(), self.session.jobs()
                 w = self.start_program()
-                w.choose_menu("Tumblepick", "Printing Options", "Printing On")
-                w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
-                w.key("Return")
-                w.wait_results(1)
-                w.until("Print enabled: a sheet is pending", lambda t: w.button("Print", t).enabled)
+                make_a_pending_sheet(w)
                 leave(w)
                 self.assertEqual(w.wait_end(), 0, w.output())
-                time.sleep(1.0)
+                give_time("a sheet sent on the way out", 1.0)
                 self.assertEqual(self.session.queued_jobs(), queued)
                 self.assertEqual(self.session.jobs(), kept)
 
+    # The ways out here and the click on Print do not wait for the program
+    # to take them: the case pings the window itself, with its own patience.
     def test_escape_while_the_sheet_is_on_its_way(self):
-        self.leave_while_the_sheet_is_on_its_way(lambda w: w.key("Escape"))
+        self.leave_while_the_sheet_is_on_its_way(lambda w: w.burst("Escape"))
 
     def test_the_close_box_while_the_sheet_is_on_its_way(self):
         self.leave_while_the_sheet_is_on_its_way(lambda w: w.close_request())
@@ -103,12 +109,9 @@ class WaysOut(DesktopCase):
         self.addCleanup(scheduler.close)
         w = self.start_program(cups_server=scheduler.address)
         self.assertIn("_NET_WM_PING", w.xprop(w.wid, "WM_PROTOCOLS"))
-        w.choose_menu("Tumblepick", "Printing Options", "Printing On")
-        w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
-        w.key("Return")
-        w.wait_results(1)
-        w.until("Print enabled: a sheet is pending", lambda t: w.button("Print", t).enabled)
-        w.click_control("cmdPrint")
+        make_a_pending_sheet(w)
+        w.move_pointer(*w.middle("cmdPrint"))
+        w.burst("click")
         sent = time.monotonic()
         wait_for("the hand-over to reach the scheduler", lambda: scheduler.held, timeout=10)
         leave(w)
@@ -118,8 +121,7 @@ class WaysOut(DesktopCase):
 
         box = waiting_box(w.until("the box that says the program waits", waiting_box))
         texts = [n.name for n in box.walk() if n.role == "label"]
-        self.assertTrue(any(t.startswith("Sending the pick sheet to the printer")
-                            for t in texts), box.outline())
+        self.assertTrue(any(t.startswith(WAITING_FOR_THE_SHEET) for t in texts), box.outline())
         self.assertEqual([b.name for b in box.find_all("push button")], ["Leave Now"])
         self.assertTrue(w.running(), "the program ended without waiting")
         # The window under the box takes no clicks while it waits.
@@ -131,15 +133,15 @@ class WaysOut(DesktopCase):
             answered = w.ping(PING_PATIENCE)
             if answered is None:
                 # A window that is going away answers no more.
-                gone = time.monotonic() + 2.0
-                while w.running() and time.monotonic() < gone:
-                    time.sleep(0.1)
-                if w.running():
+                try:
+                    wait_for("the program to end", lambda: not w.running(), timeout=2.0)
+                except TimeoutError:
                     self.fail("the window did not answer the ping within %.0f s, "
                               "%.1f s after Print"
                               % (PING_PATIENCE, time.monotonic() - sent))
                 break
             answers.append(answered)
+            # The pings sample the whole wait; this spaces the samples.
             time.sleep(0.2)
         self.assertEqual(w.wait_end(), 0, w.output())
         took = time.monotonic() - sent

@@ -7,7 +7,8 @@ import re
 from pathlib import Path
 
 from harness import install_prefix
-from x11case import GAMES, TITLE, DesktopCase, main
+from texts import GAMES, HEADINGS, TITLE
+from x11case import DesktopCase, main
 
 
 class FirstSeenChecks:
@@ -72,20 +73,17 @@ class FirstSeenChecks:
                                    "Exit": True})
         self.assertTrue(w.menu_item("Printing Off", tree).checked)
         self.assertFalse(w.menu_item("Printing On", tree).checked)
-        for heading in ("What Type Quick Pick?", "How Many Games?"):
+        for heading in HEADINGS:
             self.assertTrue(w.control("label", heading, tree).showing, heading)
         self.assertEqual(w.result_labels(tree), [])
 
     def test_tab_moves_between_the_two_enabled_buttons(self):
         w = self.window
-        def focused(tree):
-            return [n.name for n in w.main_frame(tree).walk() if "focused" in n.states]
-
-        seen = [focused(w.tree())]
+        seen = [w.focused()]
         for _ in range(4):
             w.key("Tab")
-            tree = w.until("the focus to move on Tab", lambda t: focused(t) != seen[-1])
-            seen.append(focused(tree))
+            tree = w.until("the focus to move on Tab", lambda t: w.focused(t) != seen[-1])
+            seen.append(w.focused(tree))
         self.assertIn(seen[1:], ([["Exit"], ["Do Quick Picks"]] * 2,
                                  [["Do Quick Picks"], ["Exit"]] * 2))
 

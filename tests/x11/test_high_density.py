@@ -2,12 +2,9 @@
 its client area is 1264 x 824 device pixels, the picture covers it with no
 grey, and the captions grow with it and still fit their labels."""
 
-from harness import SOURCE
-from picture import WHITE, Picture
-from test_drawing import grey_in_client_area, grow, inset
-from x11case import CONTROLS, DesktopCase, main
-
-FLAG = SOURCE / "resources" / "flag.bmp"
+from picture import WHITE, Picture, grow, inset
+from window import CONTROLS, FLAG
+from x11case import DesktopCase, main
 
 
 def uniform_around(flag, x, y):
@@ -33,7 +30,7 @@ class HighDensity(DesktopCase):
         self.assertLessEqual(abs(margins[0] - margins[1]), 1, "not centred: %s" % (margins,))
         self.assertLessEqual(abs(margins[2] - margins[3]), 1, "not centred: %s" % (margins,))
         shot = w.screenshot()
-        grey = grey_in_client_area(w, shot, client)
+        grey = w.grey_in_client_area(shot, client)
         self.assertEqual(grey[:12], [], "%d grey pixels in the client area" % len(grey))
         flag = Picture.from_bmp(FLAG)
         covered = [grow(w.place(c, client), 6) for c in CONTROLS]

@@ -3,18 +3,16 @@ stand: the start state, a Lotto run of 20, a Keno run of 5 and the About box,
 kept in <build>/tests/x11/screenshots/. With --docs the start state and the
 Lotto run also go to docs/screenshots/ for the README."""
 
-import time
-
 import x11case
-from harness import SOURCE
-from x11case import DesktopCase, main, number_text, wait_for
+from harness import SOURCE, wait_for
+from texts import number_text
+from x11case import DesktopCase, main
 
 
 class Screenshots(DesktopCase):
     screen = (1024, 768)
 
     def keep(self, w, name, wid=None, docs_name=None):
-        time.sleep(0.4)
         picture = w.crop_to_frame(w.screenshot(), wid)
         picture.save_png(x11case.shots_dir() / (name + ".png"))
         if x11case.DOCS and docs_name:
@@ -54,7 +52,6 @@ class Screenshots(DesktopCase):
 
         w.choose_menu("Help", "About Tumblepick")
         about = wait_for("the About box", w.dialogs, timeout=15)[0]
-        time.sleep(0.4)
         w.screenshot().save_png(x11case.shots_dir() / "about.png")
         self.keep(w, "about-box", wid=about)
         w.key("Return")

@@ -3,22 +3,10 @@ run of three, a printed Lotto sheet through the private scheduler, the About
 box in both states, and the count following the scroll bar's thumb."""
 
 import subprocess
-import time
 
-from harness import tool
-from x11case import (GAMES, TITLE, DesktopCase, caption, main, number_text, numbers_in,
-                     wait_for)
-
-ABOUT_TITLE = "About " + TITLE
-ABOUT_LINES = ["Tumblepick Lakemark for Windows 95 Version 1.0", "Lakemark Flag graphic Corel."]
-
-
-def sheet_text(path):
-    done = subprocess.run([tool("pdftotext"), "-layout", str(path), "-"], capture_output=True,
-                          timeout=60)
-    if done.returncode != 0:
-        raise AssertionError("pdftotext cannot read the job %s: %s" % (path, done.stderr))
-    return done.stdout.decode()
+from harness import give_time, tool, wait_for, wait_steady
+from texts import ABOUT_LINES, ABOUT_TITLE, GAMES, caption, number_text, numbers_in
+from x11case import DesktopCase, main, sheet_lines
 
 
 class WholeSession(DesktopCase):
@@ -84,8 +72,7 @@ class WholeSession(DesktopCase):
 
     def test_printed_sheet_is_the_sets_shown(self):
         w = self.start_program()
-        w.choose_menu("Tumblepick", "Printing Options", "Printing On")
-        tree = w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
+        tree = w.printing_on()
         self.assertFalse(w.menu_item("Printing Off", tree).checked)
         w.key("alt+l")
         w.until("Lotto selected", lambda t: w.option("Lotto", t).checked)
@@ -96,27 +83,20 @@ class WholeSession(DesktopCase):
         for numbers, label in zip(shown, labels):
             self.assertEqual(label.name, caption("Lotto", numbers))
         self.assert_locked(w, printing=True)
-        time.sleep(1.0)
+        give_time("a sheet before Print", 1.0)
         self.assertEqual(self.session.jobs(), [], "a sheet went out before Print")
 
         w.key("alt+p")
         jobs = wait_for("the sheet at the private queue", self.session.jobs, timeout=30)
         w.key("alt+p")  # a second Print has nothing left to send
-        time.sleep(2.0)
+        give_time("a sheet from the second Print", 2.0)
         self.assertEqual(len(self.session.jobs()), 1, self.session.queued_jobs())
-        lines = [line.strip() for line in sheet_text(jobs[0]).splitlines() if line.strip()]
-        self.assertEqual(lines[:2], [TITLE, "Good Luck !!!"])
-        printed = []
-        for line in lines[2:]:
-            self.assertRegex(line, r"^\[Game\s*\d+\s*\]")
-            head, rest = line.split("]", 1)
-            printed.append((numbers_in(head), numbers_in(rest)))
-        self.assertEqual(printed, [([i + 1], numbers) for i, numbers in enumerate(shown)])
+        self.assert_sheet_of(sheet_lines(jobs[0]), shown)
         self.assertEqual(len(w.result_labels()), 3, "the sets stay on the window after Print")
 
         w.key("Escape")
         self.assertEqual(w.wait_end(), 0)
-        time.sleep(1.0)
+        give_time("a sheet sent on the way out", 1.0)
         self.assertEqual(len(self.session.jobs()), 1, "leaving printed the sheet again")
 
     def open_about(self, w):
@@ -125,9 +105,11 @@ class WholeSession(DesktopCase):
         self.assertEqual(len(about), 1)
         # Put the box where it covers none of the main window's controls, as
         # a person would drag it aside, so the clicks below reach the window.
+        was = w.geometry(about[0])
         subprocess.run([tool("wmctrl"), "-i", "-r", hex(about[0]), "-e", "0,0,0,-1,-1"],
                        env=w.env, check=True, timeout=20)
-        time.sleep(0.5)
+        wait_for("the About box to move", lambda: w.geometry(about[0]) != was)
+        wait_steady("the About box to stop", lambda: w.geometry(about[0]), interval=0.15)
         return about[0]
 
     def check_about_box(self, w, wid):
@@ -152,13 +134,12 @@ class WholeSession(DesktopCase):
         about = self.open_about(w)
         self.check_about_box(w, about)
         w.click_control("optKeno")
-        time.sleep(0.4)
         self.assertEqual([g for g in GAMES if w.option(g).checked], ["Lotto"],
                          "a click on the main window went through the About box")
         # Escape belongs to the box while it is up, not to the window's Exit.
         w.key("Escape")
         wait_for("the About box to close", lambda: not w.dialogs(), timeout=10)
-        time.sleep(0.5)
+        w.settled()
         self.assertTrue(w.running(), "Escape on the About box ended the program")
         self.assert_ready(w)
 
@@ -167,7 +148,6 @@ class WholeSession(DesktopCase):
         about = self.open_about(w)
         self.check_about_box(w, about)
         w.click_control("cmdClear")
-        time.sleep(0.4)
         self.assertEqual([label.name for label in w.result_labels()], before,
                          "Clear acted while the About box was up")
         self.close_about(w)

@@ -12,7 +12,7 @@ import select
 import time
 
 from Xlib import X, display
-from Xlib.error import XError
+from Xlib.error import CatchError, XError
 from Xlib.protocol import event
 
 _stamps = itertools.count(1)
@@ -25,7 +25,7 @@ def ping(display_name, wid, timeout):
     try:
         root = d.screen().root
         # The answer goes to the root window's structure listeners (Qt's) or
-        # its substructure listeners (what the specification asks for).
+        # its substructure listeners (where a window manager listens).
         root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
         protocols = d.intern_atom("WM_PROTOCOLS")
         net_wm_ping = d.intern_atom("_NET_WM_PING")
@@ -34,10 +34,15 @@ def ping(display_name, wid, timeout):
         message = event.ClientMessage(window=window, client_type=protocols,
                                       data=(32, [net_wm_ping, stamp, wid, 0, 0]))
         sent = time.monotonic()
+        # A window that is gone fails the send; caught, that is no answer
+        # rather than an error report on stderr.
+        failed = CatchError()
         try:
-            window.send_event(message, event_mask=X.NoEventMask)
+            window.send_event(message, event_mask=X.NoEventMask, onerror=failed)
             d.sync()
         except XError:
+            return None
+        if failed.get_error():
             return None
         while True:
             while d.pending_events():

@@ -12,12 +12,14 @@ class QWidget;
 
 namespace tumblepick {
 
-namespace MsgBoxStyle {
-inline constexpr int OkOnly = 0;
-inline constexpr int Critical = 16;
-inline constexpr int Exclamation = 48;
-inline constexpr int Information = 64;
-} // namespace MsgBoxStyle
+// The style values, added together: MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation.
+struct MsgBoxStyle
+{
+    static constexpr int OkOnly = 0;
+    static constexpr int Critical = 16;
+    static constexpr int Exclamation = 48;
+    static constexpr int Information = 64;
+};
 
 // The answer for the OK button.
 inline constexpr int MsgBoxOk = 1;

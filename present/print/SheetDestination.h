@@ -2,9 +2,9 @@
 // Where a finished sheet goes. A destination is asked from a worker thread,
 // never from the window's, and answers with what became of the sheet.
 
+#include "HandOverResult.h"
 #include "PrinterDocument.h"
 
-#include <QString>
 #include <chrono>
 
 namespace tumblepick {
@@ -13,18 +13,6 @@ namespace tumblepick {
 // system that has not answered by then, and a program on its way out waits
 // no longer than this for a sheet on its way.
 inline constexpr std::chrono::milliseconds HandOverTimeLimit{8000};
-
-struct HandOverResult
-{
-    enum class Outcome
-    {
-        Printed,
-        Queued,
-        Failed
-    };
-    Outcome outcome = Outcome::Failed;
-    QString message; // the reason for Failed, the notice for Queued
-};
 
 class SheetDestination
 {

@@ -2,22 +2,26 @@
 // The default CUPS queue as a sheet destination. Each hand-over opens its own
 // connection to the scheduler (CUPS_SERVER is honoured, a domain socket
 // included), finds the default destination and its paper, renders the sheet
-// to PDF for that paper and submits it as one job. It never prompts: a queue
-// that wants a login fails with a message. It keeps no connection and no
-// state between hand-overs, and it is never used on the window's thread.
+// to PDF for that paper and submits it as one job, which counts as handed
+// over only once the scheduler has confirmed the whole document. It never
+// prompts: a queue that wants a login fails with a message. It keeps no
+// connection and no state between hand-overs, and it is never used on the
+// window's thread.
 
 #include "SheetDestination.h"
 
 namespace tumblepick {
 
-// How long one hand-over may take. The connection gets connectMs to be made;
-// after that every wait for the scheduler gives up once totalMs have passed
-// since the hand-over began, so a scheduler that accepts a connection and
-// never answers cannot hold the hand-over much longer than totalMs.
+// How long one hand-over may take: it ends within totalMs. The connection
+// gets connectMs to be made; sending the sheet gets what is left of totalMs
+// after cleanupMs, which is kept for withdrawing a job that was made but not
+// completed, over a new connection, so a scheduler that stalls half-way
+// cannot take that time too.
 struct CupsLimits
 {
     int connectMs = 5000;
     int totalMs = static_cast<int>(HandOverTimeLimit.count());
+    int cleanupMs = 1500;
 };
 
 class CupsDestination : public SheetDestination

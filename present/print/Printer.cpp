@@ -1,6 +1,5 @@
 #include "Printer.h"
 
-#include "CupsDestination.h"
 #include "PrintFont.h"
 
 #include <QMetaObject>
@@ -9,6 +8,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -18,7 +18,7 @@ namespace {
 
 // How long a Printer being destroyed waits for a hand-over still under way
 // before it leaves the worker to finish on its own.
-constexpr std::chrono::milliseconds kFarewellWait{3000};
+constexpr std::chrono::milliseconds FarewellWait{3000};
 
 // One hand-over, shared by the Printer and its worker thread so that either
 // side may outlive the other. The worker fills in the result; the Printer
@@ -40,12 +40,9 @@ HandOverResult AskDestination(SheetDestination& destination, const PrinterDocume
     try {
         return destination.HandOver(document);
     } catch (const std::exception& error) {
-        return {HandOverResult::Outcome::Failed, QStringLiteral("The sheet was not printed: %1")
-                                                     .arg(QString::fromLocal8Bit(error.what()))};
+        return {HandOverKind::Unexpected, QString::fromLocal8Bit(error.what())};
     } catch (...) {
-        return {
-            HandOverResult::Outcome::Failed,
-            QStringLiteral("The sheet was not printed: the printer service failed unexpectedly.")};
+        return {HandOverKind::Unexpected, QString()};
     }
 }
 
@@ -101,7 +98,7 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     state.inFlight.reset();
     const HandOverResult result = job->result;
     const bool unchanged = state.revision == job->sentRevision;
-    if (result.outcome != HandOverResult::Outcome::Failed && unchanged) {
+    if (!result.IsFailure() && unchanged) {
         // Only the sheet that was sent is forgotten; one killed and written
         // anew while the hand-over ran stays pending.
         state.document.Clear();
@@ -112,16 +109,12 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     if (std::exchange(state.sendWhenFree, false)) {
         printer.EndDoc();
     }
-    switch (result.outcome) {
-    case HandOverResult::Outcome::Printed:
+    if (result.kind == HandOverKind::Printed) {
         emit printer.SheetPrinted();
-        break;
-    case HandOverResult::Outcome::Queued:
-        emit printer.SheetQueued(result.message);
-        break;
-    case HandOverResult::Outcome::Failed:
-        emit printer.SheetNotPrinted(result.message, unchanged);
-        break;
+    } else if (result.kind == HandOverKind::Queued) {
+        emit printer.SheetQueued(result);
+    } else {
+        emit printer.SheetNotPrinted(result, unchanged);
     }
     emit printer.HandOverEnded();
 }
@@ -129,11 +122,10 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
 Printer::Printer(std::unique_ptr<SheetDestination> destination, QObject* parent)
     : QObject(parent), m_state(std::make_unique<State>())
 {
-    if (destination) {
-        m_state->destination = std::move(destination);
-    } else {
-        m_state->destination = std::make_shared<CupsDestination>();
+    if (!destination) {
+        throw std::invalid_argument("a Printer needs a destination");
     }
+    m_state->destination = std::move(destination);
 }
 
 Printer::~Printer()
@@ -144,7 +136,7 @@ Printer::~Printer()
     }
     std::unique_lock lock(job->mutex);
     job->receiver = nullptr;
-    const bool done = job->finished.wait_for(lock, kFarewellWait, [&job] { return job->done; });
+    const bool done = job->finished.wait_for(lock, FarewellWait, [&job] { return job->done; });
     lock.unlock();
     if (done) {
         job->worker.join();
@@ -192,11 +184,11 @@ void Printer::EndDoc()
         // until the destination has taken it.
         job->worker = std::thread(&State::Run, job, m_state->destination, m_state->document);
     } catch (const std::system_error& error) {
-        const QString reason =
-            QStringLiteral("The sheet was not printed: no thread could be started to send it (%1).")
-                .arg(QString::fromLocal8Bit(error.what()));
+        const HandOverResult failure{HandOverKind::Unexpected,
+                                     QStringLiteral("No thread could be started to send it (%1).")
+                                         .arg(QString::fromLocal8Bit(error.what()))};
         QMetaObject::invokeMethod(
-            this, [this, reason] { emit SheetNotPrinted(reason, HasPendingDocument()); },
+            this, [this, failure] { emit SheetNotPrinted(failure, HasPendingDocument()); },
             Qt::QueuedConnection);
         return;
     }

@@ -9,7 +9,7 @@ namespace {
 
 // Positions are sums of whole cells, so they can differ from a column's start
 // only by rounding; this much is still "at" the column.
-constexpr double kTolerance = 1e-6;
+constexpr double Tolerance = 1e-6;
 
 } // namespace
 
@@ -53,7 +53,7 @@ void PrinterDocument::Print(const PrintStatement& items)
             // the line stays one line. With the fixed-pitch print font and
             // the sheet's columns this never happens; it guards a text longer
             // than the gap to its next column.
-            if (columnX > m_x - kTolerance)
+            if (columnX > m_x - Tolerance)
                 m_x = columnX;
         }
         line.items.append(PlacedItem{m_x, item.text});

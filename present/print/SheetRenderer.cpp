@@ -13,8 +13,8 @@ namespace tumblepick {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
-constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+constexpr double TwipsPerPoint = 20.0;
+constexpr double TwipsPerMillimetre = 1440 / 25.4;
 
 RenderResult Failure(const QString& why)
 {
@@ -37,9 +37,10 @@ QString TextOf(const PrinterDocument& document)
 QString NoFontReason(const QString& lacking)
 {
     // With no font at all every character is lacking; a few say enough.
-    constexpr qsizetype kShown = 12;
-    const QString shown =
-        lacking.size() > kShown ? lacking.left(kShown) + QStringLiteral("...") : lacking;
+    constexpr qsizetype MostCharactersShown = 12;
+    const QString shown = lacking.size() > MostCharactersShown
+                              ? lacking.left(MostCharactersShown) + QStringLiteral("...")
+                              : lacking;
     return QStringLiteral("No font that can print the pick sheet was found: the print font "
                           "cannot draw \"%1\". Install the font DejaVu Sans Mono (Debian "
                           "package fonts-dejavu-core).")
@@ -51,8 +52,8 @@ QString NoFitReason(double printableWidth, double widestLine)
     return QStringLiteral("The pick sheet does not fit across this printer's paper (%1 mm "
                           "printable; its widest line needs %2 mm even in %3-point print, the "
                           "smallest that is easy to read). Set the printer to wider paper.")
-        .arg(printableWidth / kTwipsPerMillimetre, 0, 'f', 0)
-        .arg(widestLine / kTwipsPerMillimetre, 0, 'f', 0)
+        .arg(printableWidth / TwipsPerMillimetre, 0, 'f', 0)
+        .arg(widestLine / TwipsPerMillimetre, 0, 'f', 0)
         .arg(SmallestPrintFontPoints);
 }
 
@@ -82,8 +83,8 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
                                       "the printer's page size is not usable."));
     const QSizeF paper = page.size.size(QPageSize::Point);
     const QMarginsF& edges = page.margins;
-    const double pageWidth = (paper.width() - edges.left() - edges.right()) * kTwipsPerPoint;
-    const double pageHeight = (paper.height() - edges.top() - edges.bottom()) * kTwipsPerPoint;
+    const double pageWidth = (paper.width() - edges.left() - edges.right()) * TwipsPerPoint;
+    const double pageHeight = (paper.height() - edges.top() - edges.bottom()) * TwipsPerPoint;
     if (edges.left() < 0 || edges.top() < 0 || edges.right() < 0 || edges.bottom() < 0 ||
         pageWidth <= 0 || pageHeight <= 0)
         return Failure(QStringLiteral("The sheet could not be prepared for printing: "
@@ -110,7 +111,7 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
     if (!painter.begin(&writer) || !painter.isActive())
         return Failure(QStringLiteral("The sheet could not be prepared for printing: "
                                       "the PDF could not be started."));
-    painter.translate(edges.left() * kTwipsPerPoint, edges.top() * kTwipsPerPoint);
+    painter.translate(edges.left() * TwipsPerPoint, edges.top() * TwipsPerPoint);
     const QFont font = PrintFont(fit.points);
     painter.setFont(font);
     painter.setPen(Qt::black);

@@ -1,7 +1,9 @@
 #pragma once
 // The printer service the program prints through. It holds the pending
-// document, hands it to its destination (the default CUPS queue) on a worker
-// thread when EndDoc sends it, and tells the window what became of it. The
+// document, hands it to its destination on a worker thread when EndDoc sends
+// it, and tells the window what became of it. Which destination that is (the
+// default CUPS queue in the program, a fake in tests) is its owner's choice;
+// the service knows nothing of any printing system. The
 // window's thread never waits on the printing system: EndDoc returns at once.
 //
 // A sheet stays pending until the destination has accepted it, so a failed
@@ -21,9 +23,8 @@ class Printer : public QObject, public PendingSheet
 {
     Q_OBJECT
 public:
-    // Without a destination the default CUPS queue is used.
-    explicit Printer(std::unique_ptr<SheetDestination> destination = nullptr,
-                     QObject* parent = nullptr);
+    // destination must not be null.
+    explicit Printer(std::unique_ptr<SheetDestination> destination, QObject* parent = nullptr);
     ~Printer() override;
 
     void SetCurrentX(double twips);
@@ -51,10 +52,12 @@ public:
 
 Q_SIGNALS:
     void SheetPrinted();
-    void SheetQueued(const QString& notice);
-    // sheetKept: the sheet is still pending, so another EndDoc can send it;
-    // false when it was discarded while it was on its way.
-    void SheetNotPrinted(const QString& reason, bool sheetKept);
+    // notice.kind is HandOverKind::Queued.
+    void SheetQueued(const tumblepick::HandOverResult& notice);
+    // failure.IsFailure() holds. sheetKept: the sheet is still pending, so
+    // another EndDoc can send it; false when it was discarded while it was on
+    // its way.
+    void SheetNotPrinted(const tumblepick::HandOverResult& failure, bool sheetKept);
     // A hand-over has ended, after the signal that tells what became of its
     // sheet. Another may be in flight already: a newer sheet sent meanwhile.
     void HandOverEnded();

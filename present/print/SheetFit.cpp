@@ -24,7 +24,7 @@ double WidestLine(const PrinterDocument& document, const QFontMetricsF& metrics)
 }
 
 // Rounding in the font's widths is far below this.
-constexpr double kTolerance = 1e-6;
+constexpr double Tolerance = 1e-6;
 
 } // namespace
 
@@ -37,7 +37,7 @@ SheetFit FitAcross(const PrinterDocument& document, double printableWidth,
         fit.points = points;
         fit.document = document.LaidOutWith(PrintFontMetrics(points));
         fit.widest = WidestLine(fit.document, QFontMetricsF(PrintFont(points), &device));
-        fit.fits = fit.widest <= printableWidth + kTolerance;
+        fit.fits = fit.widest <= printableWidth + Tolerance;
         if (fit.fits || points <= SmallestPrintFontPoints)
             return fit;
         // Widths that come from cells shrink in step with the size and those
