@@ -193,7 +193,7 @@ void PrinterDocumentTest::measuresTheFontOnlyWhenALineIsPrinted()
     int measured = 0;
     PrinterDocument document(std::function<PrintMetrics()>([&measured] {
         ++measured;
-        return kMetrics;
+        return Metrics;
     }));
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
