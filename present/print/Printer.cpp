@@ -51,7 +51,9 @@ HandOverResult AskDestination(SheetDestination& destination, const PrinterDocume
 struct Printer::State
 {
     std::shared_ptr<SheetDestination> destination;
-    PrinterDocument document{PrintFontMetrics()};
+    // The print font is measured when the first line is printed, not when
+    // the window is built: most runs print nothing.
+    PrinterDocument document{std::function<PrintMetrics()>([] { return PrintFontMetrics(); })};
     quint64 revision = 0; // goes up whenever the document's contents change
     std::shared_ptr<HandOverJob> inFlight;
     bool sendWhenFree = false; // EndDoc asked for a newer sheet while one was on its way
