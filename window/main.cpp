@@ -1,11 +1,10 @@
 // Starts the program: the application, its icon and the one window.
 
-#include "CupsDestination.h"
+#include "ProgramDestination.h"
 #include "frmLotto.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -13,8 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tumblepick"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tumblepick.ico")));
 
-    // Sheets go to the default CUPS queue.
-    tumblepick::frmLotto window(std::make_unique<tumblepick::CupsDestination>());
+    tumblepick::frmLotto window(tumblepick::ProgramDestination());
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 // sheet is never lost on the way.
 
 #include "CupsDestination.h"
+#include "ModuleDestination.h"
 #include "PickSheet.h"
 #include "Printer.h"
 #include "PrivateCups.h"
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void refusedSheetStaysPending();
     void stoppedQueueHoldsTheSheet();
     void stoppedSchedulerThenRestarted();
+    void sheetGoesThroughTheLoadedModule();
+    void missingModuleKeepsTheSheet();
 
 private:
     // Sends a fresh sheet and waits for the one report about it.
@@ -268,6 +271,34 @@ void CupsPrintTest::stoppedSchedulerThenRestarted()
     QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.first()));
+}
+
+// The program's way: the CUPS destination from its module, loaded on the
+// first hand-over.
+void CupsPrintTest::sheetGoesThroughTheLoadedModule()
+{
+    Printer printer(std::make_unique<ModuleDestination>(QStringLiteral(TUMBLEPICK_CUPS_MODULE_FILE),
+                                                        "tumblepick_cups_destination"));
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    QStringList lines;
+    QVERIFY(SendSheet(printer, reports, &lines));
+    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
+    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
+    QVERIFY(printed.contains(lines.last()));
+}
+
+void CupsPrintTest::missingModuleKeepsTheSheet()
+{
+    const QString missing = m_cups->Dir() + QStringLiteral("/no-such-module.so");
+    Printer printer(std::make_unique<ModuleDestination>(missing, "tumblepick_cups_destination"));
+    ReportSpy reports(&printer);
+    QVERIFY(SendSheet(printer, reports));
+    QCOMPARE(reports.notPrinted.count(), 1);
+    QCOMPARE(reports.LastFailure().kind, HandOverKind::Unexpected);
+    QVERIFY2(reports.LastReason().contains(missing), qPrintable(reports.LastReason()));
+    QVERIFY(printer.HasPendingDocument());
 }
 
 QTEST_MAIN(CupsPrintTest)

@@ -1,0 +1,55 @@
+#include "ModuleDestination.h"
+
+#include <QLibrary>
+
+namespace tumblepick {
+
+ModuleDestination::ModuleDestination(QString file, QByteArray factory)
+    : m_file(std::move(file)), m_factory(std::move(factory))
+{
+}
+
+// The destination goes before the library object; the library stays loaded,
+// as code of it may still be running on a worker that was left to finish.
+ModuleDestination::~ModuleDestination()
+{
+    m_destination.reset();
+}
+
+SheetDestination* ModuleDestination::Loaded(QString& why)
+{
+    if (m_destination) {
+        return m_destination.get();
+    }
+    if (!m_library) {
+        m_library = std::make_unique<QLibrary>(m_file);
+    }
+    using Factory = SheetDestination* (*)();
+    const auto factory = reinterpret_cast<Factory>(m_library->resolve(m_factory.constData()));
+    if (!factory) {
+        why = m_library->errorString();
+        m_library.reset();
+        return nullptr;
+    }
+    m_destination.reset(factory());
+    if (!m_destination) {
+        why = QStringLiteral("it made no destination");
+    }
+    return m_destination.get();
+}
+
+HandOverResult ModuleDestination::HandOver(const PrinterDocument& document)
+{
+    const std::lock_guard lock(m_mutex);
+    QString why;
+    SheetDestination* destination = Loaded(why);
+    if (!destination) {
+        return {HandOverKind::Unexpected,
+                QStringLiteral("The program's printing module %1 could not be loaded (%2). "
+                               "Install the program again.")
+                    .arg(m_file, why)};
+    }
+    return destination->HandOver(document);
+}
+
+} // namespace tumblepick

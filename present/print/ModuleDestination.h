@@ -1,0 +1,42 @@
+#pragma once
+// A destination that lives in a module (a shared library) loaded on the first
+// hand-over, on the printer's worker thread, so that the program starts
+// without the module and whatever it links. The module exports a C function,
+// the factory, that returns a new destination; every hand-over is passed on to
+// it. A module that cannot be loaded fails the hand-over with the reason, and
+// the next hand-over tries again. The module is never unloaded.
+
+#include "SheetDestination.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <mutex>
+
+class QLibrary;
+
+namespace tumblepick {
+
+class ModuleDestination : public SheetDestination
+{
+public:
+    // file is the module's path; factory the name of the function it
+    // exports, of type SheetDestination* ().
+    ModuleDestination(QString file, QByteArray factory);
+    ~ModuleDestination() override;
+
+    HandOverResult HandOver(const PrinterDocument& document) override;
+
+private:
+    // The module's destination, loading it when needed; null with the
+    // reason in why when it cannot be had.
+    SheetDestination* Loaded(QString& why);
+
+    QString m_file;
+    QByteArray m_factory;
+    std::mutex m_mutex; // hand-overs from a Printer's successive workers
+    std::unique_ptr<QLibrary> m_library;
+    std::unique_ptr<SheetDestination> m_destination;
+};
+
+} // namespace tumblepick
