@@ -139,6 +139,8 @@ private:
     void FinishHandOver();
     void SheetNotPrinted(const HandOverResult& failure, bool sheetKept);
     void SheetQueued(const HandOverResult& notice);
+    // Tells why a kept sheet was not printed and offers to save it as PDF.
+    void OfferToSaveSheet(const QString& text);
 
     TwipScale m_scale;
     std::unique_ptr<Generator> m_generator;

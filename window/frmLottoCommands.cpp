@@ -45,8 +45,14 @@ void frmLotto::mnuPrintOff_Click()
 
 void frmLotto::SheetNotPrinted(const HandOverResult& failure, bool sheetKept)
 {
-    MsgBox(SheetNotPrintedText(failure, sheetKept), WindowTitle,
-           MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
+    const QString text = SheetNotPrintedText(failure, sheetKept);
+    // Only a sheet still kept can be saved; one that "&Clear", "Printing Off"
+    // or leaving threw away meanwhile was thrown away on purpose.
+    if (sheetKept) {
+        OfferToSaveSheet(text);
+        return;
+    }
+    MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
 }
 
 void frmLotto::SheetQueued(const HandOverResult& notice)

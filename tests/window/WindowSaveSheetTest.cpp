@@ -1,0 +1,249 @@
+// A sheet that does not reach a printer can be saved as a PDF file from the
+// message that says so: the box offers "Save as PDF..." beside OK for every
+// failure that kept the sheet, the save dialog starts with a dated name in
+// the user's folder, the file holds the pending sheet, the user is told where
+// it went or why it could not be saved, and the sheet stays pending either
+// way. ctest runs it inside tests/support/with-small-disks, which gives it a
+// read-only folder and a full disk.
+
+#include "PdfReadBack.h"
+#include "SheetPdfFile.h"
+#include "WindowTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tumblepick;
+using tumblepick::test::ActiveWindowTest;
+
+Q_DECLARE_METATYPE(tumblepick::HandOverKind)
+
+namespace {
+
+const QString Offer = QStringLiteral("&Save as PDF\u2026");
+
+// The words poppler reads in the file, in order, or why it cannot.
+QStringList WordsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot open ") + path};
+    QString error;
+    const auto read = tumblepick::test::ReadPdfWords(file.readAll(), &error);
+    if (!read)
+        return {QStringLiteral("unreadable: ") + error};
+    QStringList words;
+    for (const auto& word : read->words)
+        words << word.text;
+    return words;
+}
+
+QStringList WordsOf(const PrinterDocument& document)
+{
+    return document.TextLines().join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString SmallDisk(const char* variable)
+{
+    return qEnvironmentVariable(variable);
+}
+
+} // namespace
+
+class WindowSaveSheetTest : public ActiveWindowTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyKeptFailureOffersSaving_data();
+    void everyKeptFailureOffersSaving();
+    void noSavingOfASheetThrownAway();
+    void savedFileIsThePendingSheet();
+    void failedSaveIsToldAndOfferedAgain_data();
+    void failedSaveIsToldAndOfferedAgain();
+    void cancelledDialogSavesNothing();
+
+private:
+    // Runs two Cash 5 sets with printing on and presses "&Print", whose
+    // hand-over fails; waits for the box that says so.
+    void FailedPrint(HandOverKind kind = HandOverKind::NotAccepting);
+};
+
+void WindowSaveSheetTest::FailedPrint(HandOverKind kind)
+{
+    scene->log.Answer(kind, QStringLiteral("What the printing system said."),
+                      QStringLiteral("Office"));
+    scene->Run(scene->window.opt5(), 2, true);
+    scene->window.cmdPrint()->click();
+    QTRY_VERIFY(!scene->boxes.boxes.isEmpty());
+}
+
+void WindowSaveSheetTest::everyKeptFailureOffersSaving_data()
+{
+    QTest::addColumn<HandOverKind>("kind");
+    QTest::newRow("no printing system") << HandOverKind::NoPrintingSystem;
+    QTest::newRow("not answering") << HandOverKind::NotAnswering;
+    QTest::newRow("went away") << HandOverKind::WentAway;
+    QTest::newRow("connection dropped") << HandOverKind::ConnectionDropped;
+    QTest::newRow("no default printer") << HandOverKind::NoDefaultPrinter;
+    QTest::newRow("not accepting") << HandOverKind::NotAccepting;
+    QTest::newRow("login") << HandOverKind::NeedsLogin;
+    QTest::newRow("refused") << HandOverKind::Refused;
+    QTest::newRow("cannot render") << HandOverKind::CannotRender;
+    QTest::newRow("unexpected") << HandOverKind::Unexpected;
+}
+
+// OK is today's box: nothing is asked and the sheet waits for another Print.
+void WindowSaveSheetTest::everyKeptFailureOffersSaving()
+{
+    QFETCH(HandOverKind, kind);
+    FailedPrint(kind);
+    QCOMPARE(scene->boxes.boxes.size(), 1);
+    const test::ShownBox box = scene->boxes.boxes.first();
+    QCOMPARE(box.offer, Offer);
+    QCOMPARE(box.style, 48);
+    QCOMPARE(box.title, WindowTitle);
+    QVERIFY2(box.text.startsWith(QStringLiteral("The pick sheet was not printed: ")),
+             qPrintable(box.text));
+    QVERIFY(box.text.contains(QStringLiteral("What the printing system said.")));
+    QVERIFY(scene->saveDialog.asked.isEmpty());
+    QVERIFY(scene->window.printer().HasPendingDocument());
+    QVERIFY(scene->window.cmdPrint()->isEnabled());
+}
+
+// A sheet "&Clear" threw away while it was on its way is not offered, nor
+// is a sheet that a queue took.
+void WindowSaveSheetTest::noSavingOfASheetThrownAway()
+{
+    frmLotto& window = scene->window;
+    scene->log.Answer(HandOverKind::NotAccepting, QString(), QStringLiteral("Office"));
+    scene->log.HoldBack();
+    scene->Run(window.opt6(), 1, true);
+    window.cmdPrint()->click();
+    window.cmdClear()->click();
+    scene->log.Release();
+    QTRY_COMPARE(scene->boxes.boxes.size(), 1);
+    QVERIFY(scene->boxes.boxes.first().offer.isEmpty());
+    QVERIFY(scene->boxes.boxes.first().text.contains(QStringLiteral("not printed")));
+
+    scene->log.Answer(HandOverKind::Queued, QStringLiteral("Paused."), QStringLiteral("Office"));
+    scene->Run(window.opt6(), 1, true);
+    scene->log.Release(); // the fake still holds every hand-over back
+    window.cmdPrint()->click();
+    QTRY_COMPARE(scene->boxes.boxes.size(), 2);
+    QVERIFY(scene->boxes.boxes.last().offer.isEmpty());
+    QVERIFY(scene->saveDialog.asked.isEmpty());
+}
+
+void WindowSaveSheetTest::savedFileIsThePendingSheet()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("my sheet.pdf"));
+    scene->boxes.answers = {MsgBoxOffered};
+    scene->saveDialog.paths = {path};
+    FailedPrint();
+    QTRY_COMPARE(scene->boxes.boxes.size(), 2);
+
+    // The dialog starts in the user's folder with a dated name, for PDF files.
+    QCOMPARE(scene->saveDialog.asked.size(), 1);
+    const test::AskedSave asked = scene->saveDialog.asked.first();
+    const QFileInfo start(asked.startPath);
+    QCOMPARE(start.absolutePath(), QFileInfo(SuggestedSheetFolder()).absoluteFilePath());
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^tumblepick-sheet-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.pdf$"))
+            .match(start.fileName())
+            .hasMatch(),
+        qPrintable(start.fileName()));
+    QVERIFY(asked.filter.contains(QStringLiteral("*.pdf")));
+    QCOMPARE(asked.suffix, QStringLiteral("pdf"));
+
+    // The file holds the sheet that is still pending, word for word.
+    const PrinterDocument& pending = scene->window.printer().Document();
+    QVERIFY(pending.IsPending());
+    QCOMPARE(WordsOf(path), WordsOf(pending));
+    const test::ShownBox told = scene->boxes.boxes.last();
+    QCOMPARE(told.style, 64);
+    QVERIFY(told.offer.isEmpty());
+    QVERIFY2(told.text.startsWith(QStringLiteral("The pick sheet was saved as ") + path + '.'),
+             qPrintable(told.text));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("my sheet.pdf")});
+
+    // Print still sends that sheet, and then it is gone.
+    const QStringList sheet = pending.TextLines();
+    scene->log.Answer(HandOverKind::Printed, QString());
+    scene->window.cmdPrint()->click();
+    QVERIFY(scene->window.printer().WaitForHandOver(5000));
+    QCOMPARE(scene->log.Sheets().size(), 2);
+    QCOMPARE(scene->log.Sheets().last(), sheet);
+    QVERIFY(!scene->window.printer().HasPendingDocument());
+}
+
+void WindowSaveSheetTest::failedSaveIsToldAndOfferedAgain_data()
+{
+    // folder: a small disk's environment variable, or none for a scratch one.
+    QTest::addColumn<QByteArray>("disk");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("read-only folder") << QByteArray("TUMBLEPICK_READONLY_DIR") << "sheet.pdf";
+    QTest::newRow("full disk") << QByteArray("TUMBLEPICK_FULL_DIR") << "sheet.pdf";
+    QTest::newRow("name of a folder") << QByteArray() << "taken";
+}
+
+void WindowSaveSheetTest::failedSaveIsToldAndOfferedAgain()
+{
+    QFETCH(QByteArray, disk);
+    QFETCH(QString, name);
+    QTemporaryDir scratch;
+    QString folder = scratch.path();
+    if (disk.isEmpty()) {
+        QVERIFY(QDir(folder).mkdir(name));
+    } else {
+        folder = SmallDisk(disk.constData());
+        if (folder.isEmpty())
+            QFAIL("no small disk: run this test through tests/support/with-small-disks");
+    }
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+    const QString bad = QDir(folder).filePath(name);
+    QTemporaryDir elsewhere;
+    const QString good = elsewhere.filePath(QStringLiteral("elsewhere.pdf"));
+    scene->boxes.answers = {MsgBoxOffered, MsgBoxOffered};
+    scene->saveDialog.paths = {bad, good};
+    FailedPrint();
+    QTRY_COMPARE(scene->boxes.boxes.size(), 3);
+
+    // The failed save is told in a box that offers saving again.
+    const test::ShownBox failed = scene->boxes.boxes.at(1);
+    QCOMPARE(failed.style, 48);
+    QCOMPARE(failed.offer, Offer);
+    QVERIFY2(failed.text.startsWith(QStringLiteral("The pick sheet could not be saved as ") + bad),
+             qPrintable(failed.text));
+    QVERIFY(failed.text.contains(QStringLiteral("still kept")));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
+    // The second place takes it.
+    QVERIFY(scene->boxes.boxes.at(2).text.startsWith(
+        QStringLiteral("The pick sheet was saved as ") + good));
+    QVERIFY(QFileInfo(good).size() > 0);
+    QVERIFY(scene->window.printer().HasPendingDocument());
+}
+
+void WindowSaveSheetTest::cancelledDialogSavesNothing()
+{
+    scene->boxes.answers = {MsgBoxOffered};
+    FailedPrint();
+    QTRY_COMPARE(scene->saveDialog.asked.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(scene->boxes.boxes.size(), 1);
+    QVERIFY(scene->window.printer().HasPendingDocument());
+    // "&Clear" still throws the sheet away.
+    scene->window.cmdClear()->click();
+    QVERIFY(!scene->window.printer().HasPendingDocument());
+}
+
+QTEST_MAIN(WindowSaveSheetTest)
+#include "WindowSaveSheetTest.moc"
