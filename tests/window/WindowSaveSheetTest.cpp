@@ -10,14 +10,19 @@
 #include "SheetPdfFile.h"
 #include "WindowTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tumblepick;
 using tumblepick::test::ActiveWindowTest;
@@ -54,6 +59,21 @@ QString SmallDisk(const char* variable)
     return qEnvironmentVariable(variable);
 }
 
+// Once a modal widget of type T is up (within a bounded wait), acts on it;
+// so a test drives the real box or dialog without ever waiting on it.
+template <typename T, typename Act> void WhenUp(Act act, int triesLeft = 400)
+{
+    QTimer::singleShot(10, qApp, [act, triesLeft] {
+        if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            act(widget);
+        } else if (triesLeft > 0) {
+            WhenUp<T>(act, triesLeft - 1);
+        } else if (QWidget* other = QApplication::activeModalWidget()) {
+            other->close();
+        }
+    });
+}
+
 } // namespace
 
 class WindowSaveSheetTest : public ActiveWindowTest
@@ -68,6 +88,9 @@ private Q_SLOTS:
     void failedSaveIsToldAndOfferedAgain_data();
     void failedSaveIsToldAndOfferedAgain();
     void cancelledDialogSavesNothing();
+    void realBoxAnswersByItsButtons_data();
+    void realBoxAnswersByItsButtons();
+    void realDialogStartsAtTheNameAndAddsTheSuffix();
 
 private:
     // Runs two Cash 5 sets with printing on and presses "&Print", whose
@@ -243,6 +266,96 @@ void WindowSaveSheetTest::cancelledDialogSavesNothing()
     // "&Clear" still throws the sheet away.
     scene->window.cmdClear()->click();
     QVERIFY(!scene->window.printer().HasPendingDocument());
+}
+
+void WindowSaveSheetTest::realBoxAnswersByItsButtons_data()
+{
+    // how: the button clicked, or the key pressed on the box
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Save as PDF... clicked") << "offer" << MsgBoxOffered;
+    QTest::newRow("its access key") << "alt+s" << MsgBoxOffered;
+    QTest::newRow("OK clicked") << "ok" << MsgBoxOk;
+    QTest::newRow("Enter presses OK") << "enter" << MsgBoxOk;
+    QTest::newRow("Escape is OK") << "escape" << MsgBoxOk;
+}
+
+// The toolkit's own box, not the recorder: OK stays the default.
+void WindowSaveSheetTest::realBoxAnswersByItsButtons()
+{
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    const OfferBoxFunction recorder = SetOfferBoxFunction({});
+    QStringList seen;
+    WhenUp<QMessageBox>([how, &seen](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons())
+            seen << button->text();
+        seen << box->text();
+        QAbstractButton* offered = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == Offer)
+                offered = button;
+        if (how == QLatin1String("offer"))
+            offered ? offered->click() : box->reject();
+        else if (how == QLatin1String("ok"))
+            box->button(QMessageBox::Ok)->click();
+        else if (how == QLatin1String("alt+s"))
+            QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+        // A box that the button or key did not close is closed, and noted.
+        QTimer::singleShot(3000, box, [box, &seen] {
+            seen << QStringLiteral("left up");
+            box->reject();
+        });
+    });
+    const int got =
+        OfferBox(QStringLiteral("Not printed.") + QChar(10) + QChar(13) + QStringLiteral("Kept."),
+                 WindowTitle, 48, Offer, &scene->window);
+    SetOfferBoxFunction(recorder);
+    QCOMPARE(got, answer);
+    QVERIFY2(seen.contains(Offer) && seen.contains(QStringLiteral("OK")),
+             qPrintable(seen.join('|')));
+    QVERIFY(seen.contains(QStringLiteral("Not printed.\nKept.")));
+    QVERIFY(!seen.contains(QStringLiteral("left up")));
+}
+
+void WindowSaveSheetTest::realDialogStartsAtTheNameAndAddsTheSuffix()
+{
+    QTemporaryDir folder;
+    const QString start = folder.filePath(QStringLiteral("tumblepick-sheet-2026-12-22-1432.pdf"));
+    const SaveDialogFunction recorder = SetSaveDialogFunction({});
+    QString shownFolder;
+    QString shownName;
+    WhenUp<QFileDialog>([&](QFileDialog* dialog) {
+        shownFolder = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        shownName = name->text();
+        name->setText(QStringLiteral("typed"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString chosen =
+        SaveDialog(QStringLiteral("Save"), start, QStringLiteral("PDF files (*.pdf)"),
+                   QStringLiteral("pdf"), &scene->window);
+    SetSaveDialogFunction(recorder);
+    QCOMPARE(shownFolder, QFileInfo(folder.path()).absoluteFilePath());
+    QCOMPARE(shownName, QStringLiteral("tumblepick-sheet-2026-12-22-1432.pdf"));
+    QCOMPARE(chosen, folder.filePath(QStringLiteral("typed.pdf")));
+
+    // Cancelled, it gives no path.
+    SetSaveDialogFunction({});
+    WhenUp<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    const QString none =
+        SaveDialog(QStringLiteral("Save"), start, QStringLiteral("PDF files (*.pdf)"),
+                   QStringLiteral("pdf"), &scene->window);
+    SetSaveDialogFunction(recorder);
+    QVERIFY(none.isEmpty());
 }
 
 QTEST_MAIN(WindowSaveSheetTest)
