@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 using namespace tumblepick;
 using tumblepick::test::ActiveWindowTest;
@@ -33,7 +35,17 @@ namespace {
 
 const QString Offer = QStringLiteral("&Save as PDF\u2026");
 
-// The words poppler reads in the file, in order, or why it cannot.
+// The words and numbers poppler reads in the file, in order, or why it
+// cannot; dashes and brackets aside, as poppler may join them to a number.
+QStringList Tokens(const QString& text)
+{
+    QStringList tokens;
+    auto it = QRegularExpression(QStringLiteral("[A-Za-z0-9!]+")).globalMatch(text);
+    while (it.hasNext())
+        tokens << it.next().captured();
+    return tokens;
+}
+
 QStringList WordsOf(const QString& path)
 {
     QFile file(path);
@@ -43,15 +55,22 @@ QStringList WordsOf(const QString& path)
     const auto read = tumblepick::test::ReadPdfWords(file.readAll(), &error);
     if (!read)
         return {QStringLiteral("unreadable: ") + error};
+    // Poppler's reading order may run one line into the next; the page's
+    // order is line by line, left to right.
+    QList<tumblepick::test::PdfWord> placed = read->words;
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        const auto line = [](const auto& w) { return std::make_pair(w.page, qRound(w.yMax)); };
+        return line(a) != line(b) ? line(a) < line(b) : a.xMin < b.xMin;
+    });
     QStringList words;
-    for (const auto& word : read->words)
+    for (const auto& word : placed)
         words << word.text;
-    return words;
+    return Tokens(words.join(QLatin1Char(' ')));
 }
 
 QStringList WordsOf(const PrinterDocument& document)
 {
-    return document.TextLines().join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return Tokens(document.TextLines().join(QLatin1Char(' ')));
 }
 
 QString SmallDisk(const char* variable)
@@ -189,7 +208,7 @@ void WindowSaveSheetTest::savedFileIsThePendingSheet()
     // The file holds the sheet that is still pending, word for word.
     const PrinterDocument& pending = scene->window.printer().Document();
     QVERIFY(pending.IsPending());
-    QCOMPARE(WordsOf(path), WordsOf(pending));
+    QCOMPARE(WordsOf(path).join(" "), WordsOf(pending).join(" "));
     const test::ShownBox told = scene->boxes.boxes.last();
     QCOMPARE(told.style, 64);
     QVERIFY(told.offer.isEmpty());
