@@ -16,6 +16,7 @@ void frmLotto::connectPrinter()
 {
     connect(m_printer.get(), &Printer::SheetNotPrinted, this, &frmLotto::SheetNotPrinted);
     connect(m_printer.get(), &Printer::SheetQueued, this, &frmLotto::SheetQueued);
+    connect(m_printer.get(), &Printer::JobNewsArrived, this, &frmLotto::JobNewsArrived);
 }
 
 void frmLotto::cmdDoQuickPick_Click()

@@ -30,6 +30,8 @@ public:
     explicit CupsDestination(CupsLimits limits = {});
 
     HandOverResult HandOver(const PrinterDocument& document) override;
+    // Follows a job it made over a connection of its own (CupsJobFollower).
+    JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
 
 private:
     CupsLimits m_limits;

@@ -26,6 +26,8 @@ public:
     ~ModuleDestination() override;
 
     HandOverResult HandOver(const PrinterDocument& document) override;
+    // Passed on to the module's destination without holding up hand-overs.
+    JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
 
 private:
     // The module's destination, loading it when needed; null with the

@@ -9,10 +9,12 @@
 // A sheet stays pending until the destination has accepted it, so a failed
 // "&Print" can be pressed again; KillDoc discards it at any time.
 
+#include "JobNews.h"
 #include "PrinterDocument.h"
 #include "SheetDestination.h"
 
 #include <QObject>
+#include <chrono>
 #include <memory>
 
 namespace tumblepick {
@@ -45,6 +47,11 @@ public:
 
     const PrinterDocument& Document() const;
 
+    // A sheet a queue took is followed to the paper for at most followFor,
+    // looking every pause (two minutes, every second, unless set); news of it
+    // comes as JobNewsArrived. Destroying the Printer ends the following.
+    void SetJobFollowing(std::chrono::milliseconds followFor, std::chrono::milliseconds pause);
+
 Q_SIGNALS:
     void SheetPrinted();
     // notice.kind is HandOverKind::Queued.
@@ -53,6 +60,9 @@ Q_SIGNALS:
     // another EndDoc can send it; false when it was discarded while it was on
     // its way.
     void SheetNotPrinted(const tumblepick::HandOverResult& failure, bool sheetKept);
+    // Once at most for each sheet taken: the printer stopped, aborted or
+    // cancelled its job, or holds it for something the user can do.
+    void JobNewsArrived(const tumblepick::JobNews& news);
 
 private:
     struct State;
