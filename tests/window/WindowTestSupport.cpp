@@ -29,6 +29,29 @@ HandOverResult FakeDestination::HandOver(const PrinterDocument& document)
     return m_shared->answer;
 }
 
+JobNews FakeDestination::FollowJob(const HandOverResult& accepted, const FollowControl&)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    ++m_shared->followed;
+    JobNews news = m_shared->news;
+    news.jobId = accepted.jobId;
+    news.printer = accepted.printer;
+    return news;
+}
+
+void SheetLog::TakeAsJob(int jobId, JobNews news)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->answer.jobId = jobId;
+    m_shared->news = std::move(news);
+}
+
+int SheetLog::Followed() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->followed;
+}
+
 QList<QStringList> SheetLog::Sheets() const
 {
     QMutexLocker lock(&m_shared->mutex);

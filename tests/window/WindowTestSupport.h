@@ -39,10 +39,13 @@ public:
         HandOverResult answer{HandOverKind::Printed, QString()};
         bool holdBack = false;
         QSemaphore release;
+        JobNews news; // what following a taken sheet's job tells
+        int followed = 0;
     };
 
     explicit FakeDestination(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
     HandOverResult HandOver(const PrinterDocument& document) override;
+    JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
 
 private:
     std::shared_ptr<Shared> m_shared;
@@ -59,6 +62,10 @@ public:
     }
     QList<QStringList> Sheets() const;
     void Answer(HandOverKind kind, const QString& message, const QString& printer = {});
+    // The sheets it takes get job jobId, whose following tells news (of
+    // kind None: nothing).
+    void TakeAsJob(int jobId, JobNews news);
+    int Followed() const;
     // Hand-overs wait until Release() while held back.
     void HoldBack();
     void Release();
