@@ -22,15 +22,15 @@ constexpr std::array<Control, 6> Options{Control::optBig,  Control::opt6, Contro
 class NullHost final : public RunHost
 {
 public:
-    NullHost(Control option, std::int16_t howMany) : option_(option), howMany_(howMany) {}
+    NullHost(Control option, std::int16_t howMany) : m_option(option), m_howMany(howMany) {}
 
     void SetEnabled(Control, bool) override {}
-    std::int16_t MaxID() const override { return maxID_; }
-    void SetMaxID(std::int16_t value) override { maxID_ = value; }
-    std::int16_t HowMany() const override { return howMany_; }
-    bool IsSelected(Control option) const override { return option == option_; }
+    std::int16_t MaxID() const override { return m_maxID; }
+    void SetMaxID(std::int16_t value) override { m_maxID = value; }
+    std::int16_t HowMany() const override { return m_howMany; }
+    bool IsSelected(Control option) const override { return option == m_option; }
     bool PrintingOn() const override { return false; }
-    void ShowSet(std::int16_t, GameKind, const Set& numbers) override
+    void ShowSet(std::int16_t, GameKind, const Set& numbers, std::int16_t) override
     {
         benchmark::DoNotOptimize(numbers.data());
     }
@@ -38,9 +38,9 @@ public:
     void PrintSet(GameKind, std::int16_t, const Set&) override {}
 
 private:
-    Control option_;
-    std::int16_t howMany_;
-    std::int16_t maxID_ = 0;
+    Control m_option;
+    std::int16_t m_howMany;
+    std::int16_t m_maxID = 0;
 };
 
 GameKind GameAt(const benchmark::State& state)

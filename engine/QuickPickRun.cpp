@@ -78,7 +78,7 @@ void QuickPickRun(RunHost& host, Generator& generator)
         // A fresh seed for every set, before its first number and never within it.
         generator.Reseed();
         const Set set = DrawSet(*game, generator);
-        host.ShowSet(host.MaxID(), *game, set);
+        host.ShowSet(host.MaxID(), *game, set, sets);
         if (host.PrintingOn()) {
             host.PrintSet(*game, static_cast<std::int16_t>(host.MaxID() + 1), set);
         }

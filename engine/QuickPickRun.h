@@ -12,13 +12,15 @@
 
 namespace tumblepick {
 
-class RunHost : public ControlHost
+class RunHost : public virtual ControlHost
 {
 public:
     virtual std::int16_t HowMany() const = 0;          // value of hsbHowMany
     virtual bool IsSelected(Control option) const = 0; // one of the six option buttons
     virtual bool PrintingOn() const = 0;               // check mark of mnuPrintOn
-    virtual void ShowSet(std::int16_t index, GameKind game, const Set& numbers) = 0;
+    // setCount is the count the run read, for the labels' spoken "set 3 of 5".
+    virtual void ShowSet(std::int16_t index, GameKind game, const Set& numbers,
+                         std::int16_t setCount) = 0;
     virtual void PrintHeader() = 0;
     virtual void PrintSet(GameKind game, std::int16_t setNumber, const Set& numbers) = 0;
 };

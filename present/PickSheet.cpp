@@ -20,22 +20,22 @@ struct NumberSlot
 
 // The numbers of a set line stand at every fifth column from 22, each with a
 // separator in the column before it.
-constexpr NumberSlot kSetLine[] = {
+constexpr NumberSlot SetLineSlots[] = {
     {0, "", 22}, {26, "-", 27}, {31, "-", 32}, {36, "-", 37}, {41, "-", 42}, {46, "-", 47},
 };
 // The Big Game marks its B number with a "B" where Lotto has a dash.
-constexpr NumberSlot kBigGameLine[] = {
+constexpr NumberSlot BigGameLineSlots[] = {
     {0, "", 22}, {26, "-", 27}, {31, "-", 32}, {36, "-", 37}, {41, "-", 42}, {46, "B", 47},
 };
 // A Keno line's sixth number follows its dash directly, so the dash after it
 // is three columns on and the numbers after that stand at 51 and 56.
-constexpr NumberSlot kKenoLine[] = {
+constexpr NumberSlot KenoLineSlots[] = {
     {0, "", 22},   {26, "-", 27}, {31, "-", 32}, {36, "-", 37},
     {41, "-", 42}, {46, "-", 0},  {50, "-", 51}, {55, "-", 56},
 };
 
-constexpr int kTagColumn = 11;
-constexpr int kCloseColumn = 19;
+constexpr int TagColumn = 11;
+constexpr int CloseColumn = 19;
 
 struct SetLine
 {
@@ -51,10 +51,10 @@ struct SetLayout
 
 SetLayout LayoutOf(GameKind game)
 {
-    const std::span<const NumberSlot> set(kSetLine);
+    const std::span<const NumberSlot> set(SetLineSlots);
     switch (game) {
     case GameKind::BigGame:
-        return {{{true, kBigGameLine}}, 1};
+        return {{{true, BigGameLineSlots}}, 1};
     case GameKind::Lotto:
         return {{{true, set}}, 1};
     case GameKind::Cash5:
@@ -64,7 +64,7 @@ SetLayout LayoutOf(GameKind game)
     case GameKind::Pick3:
         return {{{true, set.first(3)}}, 1};
     case GameKind::Keno: {
-        const std::span<const NumberSlot> keno(kKenoLine);
+        const std::span<const NumberSlot> keno(KenoLineSlots);
         return {{{true, keno}, {false, keno}, {false, keno.first(6)}}, 3};
     }
     }
@@ -96,8 +96,8 @@ void PrintSet(Printer& printer, GameKind game, std::int16_t setNumber, const Set
             break;
         PrintStatement items;
         if (line.tagged) {
-            items.append({kTagColumn, QStringLiteral("[Game") + NumberText(setNumber)});
-            items.append({kCloseColumn, QStringLiteral("]")});
+            items.append({TagColumn, QStringLiteral("[Game") + NumberText(setNumber)});
+            items.append({CloseColumn, QStringLiteral("]")});
         }
         for (const NumberSlot& slot : line.places) {
             if (next >= numbers.size())

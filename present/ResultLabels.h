@@ -4,39 +4,29 @@
 // (LabelArrayOps is implemented over real labels in window/); this file only
 // decides places, sizes and captions, all in twips.
 
+#include "Commands.h"
 #include "GameKind.h"
+#include "ResultLabelSizes.h"
 
 #include <QString>
 #include <cstdint>
 
 namespace tumblepick {
 
-// A result label's size in twips: as the window builds element 0, and as a
-// Keno run makes it to hold two rows of eleven numbers.
-inline constexpr int OrdinaryLabelWidth = 3255;
-inline constexpr int OrdinaryLabelHeight = 375;
-inline constexpr int KenoLabelWidth = 6510;
-inline constexpr int KenoLabelHeight = 750;
-
-class LabelArrayOps
+// The whole array as the result labels' layout uses it; "&Clear" needs only
+// the part it inherits.
+class LabelArrayOps : public ClearableLabels
 {
 public:
-    virtual ~LabelArrayOps() = default;
     // Element i >= 1: a new hidden label with every setting of element 0 as it
-    // stands now. Removing is only for i >= 1; element 0 always exists.
+    // stands now.
     virtual void Create(std::int16_t i) = 0;
-    virtual void Remove(std::int16_t i) = 0;
 
     virtual int Left(std::int16_t i) const = 0; // twips
     virtual int Top(std::int16_t i) const = 0;
-    virtual int Width(std::int16_t i) const = 0;
-    virtual int Height(std::int16_t i) const = 0;
     virtual void SetLeft(std::int16_t i, int twips) = 0;
     virtual void SetTop(std::int16_t i, int twips) = 0;
-    virtual void SetWidth(std::int16_t i, int twips) = 0;
-    virtual void SetHeight(std::int16_t i, int twips) = 0;
 
-    virtual void SetVisible(std::int16_t i, bool visible) = 0;
     virtual void SetText(std::int16_t i, const QString& text) = 0;
     // What a screen reader says for the label; its name stays the caption.
     virtual void SetDescription(std::int16_t i, const QString& text) = 0;

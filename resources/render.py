@@ -3,9 +3,9 @@
 
     flag.svg -> flag.bmp        632 x 474, 8 bits per pixel, one 256-entry palette
     icon.svg -> tumblepick.ico  one 32 x 32 image, 4 bits per pixel, with an AND mask
-             -> tumblepick.png  the same 32 x 32 image for the desktop entry
 
-For developers only: the build carries the committed files and never runs this. It needs
+For developers only: the build carries the committed files and never runs this. (The build
+renders the icon theme's PNGs from icon.svg itself, with rsvg-convert alone.) It needs
 rsvg-convert (librsvg2-bin) and ImageMagick's convert, and uses only Python's standard library.
 No dithering anywhere: every flat colour of the sources keeps its exact value, so the flag's
 field stays pure (0, 0, 255) and matches the blue of the window's option buttons.
@@ -17,7 +17,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -163,19 +162,6 @@ def write_ico(path, indices, opaque):
         f.write(directory + entry + body)
 
 
-def write_png(path, width, height, rgba):
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-    stride = width * 4
-    raw = b"".join(b"\0" + rgba[y * stride:(y + 1) * stride] for y in range(height))
-    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr)
-                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def render_flag():
     svg = os.path.join(HERE, "flag.svg")
     raw = rasterise(svg, FLAG_W, FLAG_H, 3)
@@ -226,11 +212,8 @@ def render_icon():
         if not all(opaque[y * ICON:(y + 1) * ICON]):
             fail("icon row %d of the flag has transparent pixels" % y)
     write_ico(os.path.join(HERE, "tumblepick.ico"), indices, opaque)
-    rgba = b"".join(bytes(VGA16[i]) + b"\xff" if on else b"\0\0\0\0"
-                    for i, on in zip(indices, opaque))
-    write_png(os.path.join(HERE, "tumblepick.png"), ICON, ICON, rgba)
     used = sorted(set(i for i, on in zip(indices, opaque) if on))
-    print("tumblepick.ico, tumblepick.png: 32 x 32, %d of the 16 colours used" % len(used))
+    print("tumblepick.ico: 32 x 32, %d of the 16 colours used" % len(used))
 
 
 if __name__ == "__main__":

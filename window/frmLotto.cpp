@@ -109,6 +109,16 @@ void frmLotto::SetMenuChecked(Control menuItem, bool checked)
         action->setChecked(checked);
 }
 
+bool frmLotto::TakesInput(const QWidget& control) const
+{
+    return !m_leaving && control.isEnabled();
+}
+
+bool frmLotto::TakesInput(const QAction& menuItem) const
+{
+    return !m_leaving && menuItem.isEnabled();
+}
+
 bool frmLotto::IsSelected(Control option) const
 {
     const auto* button = qobject_cast<const QRadioButton*>(ControlWidget(option));

@@ -35,6 +35,7 @@ class ClientArea;
 class LabelArray;
 class ScrollBar;
 class TextBox;
+class WaitBox;
 class frmLottoHost;
 
 inline const QString WindowTitle = QStringLiteral("Tumblepick Lakemark for Windows 95");
@@ -113,6 +114,13 @@ public:
     void SetMenuChecked(Control menuItem, bool checked);
     bool IsSelected(Control option) const;
 
+    // Whether a handler may act for the control: it is enabled and the
+    // program is not on its way out. A click can reach a handler after its
+    // control was disabled (Qt delivers some clicks late), and a handler then
+    // does nothing.
+    bool TakesInput(const QWidget& control) const;
+    bool TakesInput(const QAction& menuItem) const;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -136,7 +144,9 @@ private:
     QAction* ControlAction(Control control) const;
 
     void KeepCentredUntilSeen();
-    void FinishHandOver();
+    void LeaveProgram();
+    void EndLeaving();
+    void HandOverEnded();
     void SheetNotPrinted(const HandOverResult& failure, bool sheetKept);
     void SheetQueued(const HandOverResult& notice);
     // Tells why a kept sheet was not printed and offers to save it as PDF.
@@ -175,11 +185,19 @@ private:
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuAbout = nullptr;
 
+    // Shown while leaving waits for a sheet on its way.
+    WaitBox* m_handOverWait = nullptr;
+
     // The outer size the window was last centred with; while the window
     // system has not yet given the window its frame, the centring is done
     // again as soon as the frame is known.
     QSizeF m_centredOuterSize;
     bool m_keepCentred = false;
+
+    // Set once a way out has begun, never cleared: while leaving waits for a
+    // sheet on its way and after the program's end, the keys and clicks still
+    // queued are not acted on, and no second wait or end begins.
+    bool m_leaving = false;
 };
 
 } // namespace tumblepick

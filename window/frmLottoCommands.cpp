@@ -10,42 +10,61 @@
 #include "frmLotto.h"
 #include "frmLottoHost.h"
 
+#include <QAction>
+#include <QPushButton>
+
 namespace tumblepick {
 
 void frmLotto::connectPrinter()
 {
     connect(m_printer.get(), &Printer::SheetNotPrinted, this, &frmLotto::SheetNotPrinted);
     connect(m_printer.get(), &Printer::SheetQueued, this, &frmLotto::SheetQueued);
+    connect(m_printer.get(), &Printer::HandOverEnded, this, &frmLotto::HandOverEnded);
     connect(m_printer.get(), &Printer::JobNewsArrived, this, &frmLotto::JobNewsArrived);
 }
 
 void frmLotto::cmdDoQuickPick_Click()
 {
-    QuickPickRun(static_cast<RunHost&>(*m_host), *m_generator);
+    if (!TakesInput(*m_cmdDoQuickPick))
+        return;
+    QuickPickRun(*m_host, *m_generator);
 }
 
 void frmLotto::cmdClear_Click()
 {
+    if (!TakesInput(*m_cmdClear))
+        return;
     ClearResults(*m_host, *m_lblSet, *m_printer);
 }
 
 void frmLotto::cmdPrint_Click()
 {
+    if (!TakesInput(*m_cmdPrint))
+        return;
     PrintResults(*m_host, *m_printer);
 }
 
 void frmLotto::mnuPrintOn_Click()
 {
+    if (!TakesInput(*m_mnuPrintOn))
+        return;
     SwitchPrintingOn(*m_host);
 }
 
 void frmLotto::mnuPrintOff_Click()
 {
+    if (!TakesInput(*m_mnuPrintOff))
+        return;
     SwitchPrintingOff(*m_host, *m_printer);
 }
 
 void frmLotto::SheetNotPrinted(const HandOverResult& failure, bool sheetKept)
 {
+    // The user has chosen to leave and the sheet was thrown away on the way
+    // out, so it could not be sent again: a refused sheet ends with the
+    // program instead of holding it up for an OK.
+    if (m_leaving)
+        return;
     const QString text = SheetNotPrintedText(failure, sheetKept);
     // Only a sheet still kept can be saved; one that "&Clear", "Printing Off"
     // or leaving threw away meanwhile was thrown away on purpose.
@@ -58,6 +77,9 @@ void frmLotto::SheetNotPrinted(const HandOverResult& failure, bool sheetKept)
 
 void frmLotto::SheetQueued(const HandOverResult& notice)
 {
+    // The sheet waits in the queue; the program on its way out says nothing more.
+    if (m_leaving)
+        return;
     MsgBox(SheetQueuedText(notice), WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Information,
            this);
 }

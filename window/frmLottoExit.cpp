@@ -1,20 +1,22 @@
 // The About box and the three ways out of the program: the "E&xit" button
 // (also Escape), the "E&xit" menu item and closing the window. Every way out
-// discards a sheet that has not been sent with "&Print".
+// discards a sheet that has not been sent with "&Print"; a sheet that
+// "&Print" is still handing over is waited for, with the window answering.
 
 #include "MsgBox.h"
 #include "ProgramEnd.h"
+#include "WaitBox.h"
 #include "frmLotto.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QPushButton>
+#include <chrono>
+#include <utility>
 
 namespace tumblepick {
 
 namespace {
-
-// How long leaving the program waits for a sheet that "&Print" is still
-// handing to the printing system.
-constexpr int HandOverWaitMsecs = 5000;
 
 QString AboutText()
 {
@@ -23,6 +25,17 @@ QString AboutText()
     const QString paragraphBreak = QString(QChar(10)) + QChar(13) + QChar(10) + QChar(13);
     return QStringLiteral("Tumblepick Lakemark for Windows 95 Version 1.0") + paragraphBreak +
            QStringLiteral("Lakemark Flag graphic Corel.");
+}
+
+// What leaving says while a sheet sent with "&Print" is on its way.
+QString HandOverWaitText(std::chrono::milliseconds limit)
+{
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
+    return QStringLiteral("Sending the pick sheet to the printer\u2026\n\n"
+                          "The program ends as soon as the printer has answered, "
+                          "at the latest in %1 %2.")
+        .arg(seconds)
+        .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
 }
 
 } // namespace
@@ -34,45 +47,83 @@ void frmLotto::mnuAbout_Click()
 
 void frmLotto::cmdExit_Click()
 {
+    if (!TakesInput(*m_cmdExit))
+        return;
     m_printer->KillDoc();
-    FinishHandOver();
-    EndProgram();
+    LeaveProgram();
 }
 
 void frmLotto::mnuExit_Click()
 {
+    if (!TakesInput(*m_mnuExit))
+        return;
     m_printer->KillDoc();
-    FinishHandOver();
-    EndProgram();
+    LeaveProgram();
 }
 
 void frmLotto::Form_Unload()
 {
     m_printer->KillDoc();
-    FinishHandOver();
 }
 
 void frmLotto::closeEvent(QCloseEvent* event)
 {
+    // Leaving already waits for a sheet on its way, and ends the program
+    // itself when that wait is over.
+    if (m_handOverWait != nullptr) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
+    if (!m_leaving && m_printer->IsHandingOver()) {
+        // The window stays while it waits, and the wait ends the program.
+        event->ignore();
+        LeaveProgram();
+        return;
+    }
     // The close is never cancelled; with its only window gone the program ends.
     event->accept();
 }
 
-void frmLotto::FinishHandOver()
+void frmLotto::LeaveProgram()
 {
-    // A sheet already sent with "&Print" is not dropped on the way out: the
-    // program waits a few seconds for the printing system to take it. The
-    // printer then reports what became of it, and the user is told before
-    // the program ends.
-    if (m_printer->WaitForHandOver(HandOverWaitMsecs))
+    // A second way out while the first waits starts no second wait or end.
+    if (m_leaving)
         return;
-    MsgBox(QStringLiteral("The pick sheet is still on its way to the printer, which has not "
-                          "answered.\n\nThe program ends now; the sheet may not be printed."),
-           WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
-    // The printer still gives the hand-over a last few seconds as it goes;
-    // the window is not left on the screen, unanswering, meanwhile.
-    hide();
+    m_leaving = true;
+    if (!m_printer->IsHandingOver()) {
+        EndProgram();
+        return;
+    }
+    // A sheet already sent with "&Print" is not dropped on the way out: the
+    // program waits, within the hand-over's time limit, for the printer to
+    // take it, and the user may leave at once instead.
+    const std::chrono::milliseconds left = m_printer->HandOverTimeLeft();
+    m_handOverWait =
+        new WaitBox(WindowTitle, HandOverWaitText(left), QStringLiteral("&Leave Now"), left, this);
+    connect(m_handOverWait, &WaitBox::WaitOver, this, &frmLotto::EndLeaving);
+    m_handOverWait->open();
+}
+
+void frmLotto::HandOverEnded()
+{
+    if (m_handOverWait != nullptr && !m_printer->IsHandingOver())
+        EndLeaving();
+}
+
+void frmLotto::EndLeaving()
+{
+    if (m_handOverWait == nullptr)
+        return;
+    WaitBox* box = std::exchange(m_handOverWait, nullptr);
+    box->hide();
+    box->deleteLater();
+    // A hand-over still under way gets a last few seconds from the printer
+    // as the program ends; the window is not left on the screen, unanswering,
+    // meanwhile.
+    if (m_printer->IsHandingOver())
+        hide();
+    EndProgram();
 }
 
 } // namespace tumblepick

@@ -56,21 +56,29 @@ void frmLotto::connectHandlers()
 
 void frmLotto::optBig_Click()
 {
+    if (!TakesInput(*m_optBig))
+        return;
     RaiseToOrdinaryMaximum(*m_hsbHowMany);
 }
 
 void frmLotto::opt6_Click()
 {
+    if (!TakesInput(*m_opt6))
+        return;
     RaiseToOrdinaryMaximum(*m_hsbHowMany);
 }
 
 void frmLotto::opt5_Click()
 {
+    if (!TakesInput(*m_opt5))
+        return;
     RaiseToOrdinaryMaximum(*m_hsbHowMany);
 }
 
 void frmLotto::optKeno_Click()
 {
+    if (!TakesInput(*m_optKeno))
+        return;
     // Lowering the maximum below the count pulls the count down with it, and
     // the scroll bar reports that change.
     if (m_hsbHowMany->Maximum() == OrdinaryMaximum)
@@ -79,11 +87,15 @@ void frmLotto::optKeno_Click()
 
 void frmLotto::opt4_Click()
 {
+    if (!TakesInput(*m_opt4))
+        return;
     RaiseToOrdinaryMaximum(*m_hsbHowMany);
 }
 
 void frmLotto::opt3_Click()
 {
+    if (!TakesInput(*m_opt3))
+        return;
     RaiseToOrdinaryMaximum(*m_hsbHowMany);
 }
 

@@ -29,8 +29,7 @@ void frmLottoHost::SetMaxID(std::int16_t value)
 
 std::int16_t frmLottoHost::HowMany() const
 {
-    m_setCount = m_window.hsbHowMany()->Value();
-    return m_setCount;
+    return m_window.hsbHowMany()->Value();
 }
 
 bool frmLottoHost::IsSelected(Control option) const
@@ -44,12 +43,13 @@ bool frmLottoHost::PrintingOn() const
     return m_window.mnuPrintOn()->isChecked();
 }
 
-void frmLottoHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers)
+void frmLottoHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers,
+                           std::int16_t setCount)
 {
     tumblepick::ShowSet(m_window.lblSet(), index, game, numbers);
     // A screen reader says the set in words; the label's name stays its caption.
     const auto setNumber = static_cast<std::int16_t>(index + 1);
-    m_window.lblSet().SetDescription(index, SpokenSet(game, setNumber, m_setCount, numbers));
+    m_window.lblSet().SetDescription(index, SpokenSet(game, setNumber, setCount, numbers));
 }
 
 void frmLottoHost::PrintHeader()

@@ -26,7 +26,8 @@ public:
     std::int16_t HowMany() const override;
     bool IsSelected(Control option) const override;
     bool PrintingOn() const override;
-    void ShowSet(std::int16_t index, GameKind game, const Set& numbers) override;
+    void ShowSet(std::int16_t index, GameKind game, const Set& numbers,
+                 std::int16_t setCount) override;
     void PrintHeader() override;
     void PrintSet(GameKind game, std::int16_t setNumber, const Set& numbers) override;
 
@@ -35,8 +36,6 @@ public:
 
 private:
     frmLotto& m_window;
-    // The count the run read, for the spoken "set 3 of 5" of each label.
-    mutable std::int16_t m_setCount = 0;
 };
 
 } // namespace tumblepick

@@ -2,8 +2,10 @@
 // captions, colours and start states. Places and sizes are in twips from the
 // top left corner of the client area.
 
+#include "Buttons.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "ProgramIcon.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "WindowFont.h"
@@ -82,7 +84,7 @@ void SetUpLabel(QLabel& label, const QColor& textColour, Qt::Alignment alignment
 void frmLotto::createWindow()
 {
     setWindowTitle(WindowTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/tumblepick.ico")));
+    setWindowIcon(ProgramIcon());
     // A fixed single border: a title bar with the system menu, minimise and
     // close box, and a size the user cannot change.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -145,7 +147,7 @@ void frmLotto::createOptionButtons()
         {&m_opt3, "opt3", "Pick &3", 3720, 1935},
     };
     for (const Option& option : options) {
-        auto* button = new QRadioButton(QString::fromLatin1(option.caption), m_client);
+        auto* button = new OptionButton(QString::fromLatin1(option.caption), m_client);
         button->setObjectName(QString::fromLatin1(option.name));
         // A button fills its background with the Button role and may draw its
         // text with either text role, so both pairs carry the colours.
@@ -215,7 +217,7 @@ void frmLotto::createCommandButtons()
         {&m_cmdExit, "cmdExit", "E&xit", 1440, 5520, 1095, true},
     };
     for (const Command& command : commands) {
-        auto* button = new QPushButton(QString::fromLatin1(command.caption), m_client);
+        auto* button = new CommandButton(QString::fromLatin1(command.caption), m_client);
         button->setObjectName(QString::fromLatin1(command.name));
         // Enter presses the command button that has the focus.
         button->setAutoDefault(true);

@@ -1,16 +1,25 @@
-// Starts the program: the application, its icon and the one window.
+// Starts the program: the command line, the display, the application and
+// the one window.
 
+#include "ApplicationIdentity.h"
+#include "CommandLine.h"
+#include "DisplayCheck.h"
+#include "PackagedFonts.h"
 #include "ProgramDestination.h"
 #include "frmLotto.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = tumblepick::HandleCommandLine(argc, argv))
+        return *status;
+    if (!tumblepick::DisplayCanBeOpened(argc, argv))
+        return tumblepick::NoDisplayStatus;
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tumblepick"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tumblepick.ico")));
+    tumblepick::SetApplicationIdentity();
+    tumblepick::LoadPackagedFonts();
 
     tumblepick::frmLotto window(tumblepick::ProgramDestination());
     window.show();

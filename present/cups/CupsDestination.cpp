@@ -19,7 +19,7 @@ using Clock = CupsSession::Clock;
 // A step that went through gives nothing; one that failed gives the failure.
 using StepFailure = std::optional<HandOverResult>;
 
-constexpr const char* kJobTitle = "Tumblepick pick sheet";
+constexpr const char* JobTitle = "Tumblepick pick sheet";
 
 struct FreeDest
 {
@@ -45,8 +45,8 @@ bool IsSuccess(ipp_status_t status)
 }
 
 // One hand-over, step by step, each step on the session's connection and
-// within its time. A job once made and not completed is withdrawn at the
-// end over a new connection.
+// within its time; the first step that fails ends it. A job made and not
+// confirmed is then settled over a new connection.
 class HandOverSteps
 {
 public:
@@ -58,15 +58,13 @@ public:
 
     HandOverResult Run()
     {
-        StepFailure failure = Connect();
-        failure = failure ? failure : FindDefault();
-        failure = failure ? failure : ReadPaper();
-        failure = failure ? failure : Render();
-        failure = failure ? failure : CreateJob();
-        failure = failure ? failure : SendDocument();
-        failure = failure ? failure : Confirm();
-        if (failure) {
-            return SettleLeftJob(*failure);
+        for (const auto step :
+             {&HandOverSteps::Connect, &HandOverSteps::FindDefault, &HandOverSteps::ReadPaper,
+              &HandOverSteps::Render, &HandOverSteps::CreateJob, &HandOverSteps::SendDocument,
+              &HandOverSteps::Confirm}) {
+            if (const StepFailure failure = (this->*step)()) {
+                return SettleLeftJob(*failure);
+            }
         }
         HandOverResult taken{m_stopped ? HandOverKind::Queued : HandOverKind::Printed,
                              m_stopped ? reasons::WaitsInStoppedQueue(m_printer) : QString(),
@@ -133,7 +131,7 @@ private:
         // A second early, as the scheduler's clock counts whole seconds.
         m_createSentAt = std::time(nullptr) - 1;
         const ipp_status_t status = cupsCreateDestJob(m_session.Http(), m_dest.get(), m_info.get(),
-                                                      &m_jobId, kJobTitle, 0, nullptr);
+                                                      &m_jobId, JobTitle, 0, nullptr);
         if (m_jobId <= 0 || !IsSuccess(status)) {
             m_jobId = 0;
             return m_session.FailureOf(CupsRequest::CreateJob, cupsLastError(), m_printer);
@@ -206,7 +204,7 @@ private:
         }
         QList<int> left{m_jobId};
         if (m_jobId <= 0) {
-            left = EmptyJobsOf(cleanup.Http(), m_dest.get(), kJobTitle, m_createSentAt);
+            left = EmptyJobsOf(cleanup.Http(), m_dest.get(), JobTitle, m_createSentAt);
         } else if (m_documentSent) {
             const int state = JobState(cleanup.Http(), m_dest.get(), m_jobId);
             if (state == IPP_JSTATE_COMPLETED) {
@@ -249,6 +247,11 @@ private:
 } // namespace
 
 CupsDestination::CupsDestination(CupsLimits limits) : m_limits(limits) {}
+
+std::chrono::milliseconds CupsDestination::TimeLimit() const
+{
+    return std::chrono::milliseconds(m_limits.totalMs);
+}
 
 HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
 {

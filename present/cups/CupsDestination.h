@@ -20,7 +20,7 @@ namespace tumblepick {
 struct CupsLimits
 {
     int connectMs = 5000;
-    int totalMs = 8000;
+    int totalMs = static_cast<int>(HandOverTimeLimit.count());
     int cleanupMs = 1500;
 };
 
@@ -30,6 +30,7 @@ public:
     explicit CupsDestination(CupsLimits limits = {});
 
     HandOverResult HandOver(const PrinterDocument& document) override;
+    std::chrono::milliseconds TimeLimit() const override;
     // Follows a job it made over a connection of its own (CupsJobFollower).
     JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
 

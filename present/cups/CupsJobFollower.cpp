@@ -74,10 +74,10 @@ JobSeen LookAtJob(http_t* http, const QString& printer, int jobId)
 {
     ipp_t* request = Request(IPP_OP_GET_JOB_ATTRIBUTES, printer);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    static const char* const kWanted[] = {"job-state", "job-state-reasons",
-                                          "job-printer-state-message", "time-at-processing"};
+    static const char* const Wanted[] = {"job-state", "job-state-reasons",
+                                         "job-printer-state-message", "time-at-processing"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr,
-                  kWanted);
+                  Wanted);
     const Answer answer(cupsDoRequest(http, request, "/"));
     JobSeen seen;
     if (!Answered(answer.get())) {
@@ -97,9 +97,9 @@ JobSeen LookAtJob(http_t* http, const QString& printer, int jobId)
 PrinterSeen LookAtPrinter(http_t* http, const QString& printer)
 {
     ipp_t* request = Request(IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
-    static const char* const kWanted[] = {"printer-state-reasons", "printer-state-message"};
+    static const char* const Wanted[] = {"printer-state-reasons", "printer-state-message"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
-                  kWanted);
+                  Wanted);
     const Answer answer(cupsDoRequest(http, request, "/"));
     PrinterSeen seen;
     if (Answered(answer.get())) {

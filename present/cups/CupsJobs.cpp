@@ -63,10 +63,10 @@ QList<int> EmptyJobsOf(http_t* http, const cups_dest_t* dest, const char* title,
     ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr,
                  "not-completed");
-    static const char* const kWanted[] = {"job-id", "job-name", "number-of-documents",
-                                          "time-at-creation"};
+    static const char* const WantedAttributes[] = {"job-id", "job-name", "number-of-documents",
+                                                   "time-at-creation"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr,
-                  kWanted);
+                  WantedAttributes);
     const std::unique_ptr<ipp_t, FreeIpp> response(cupsDoRequest(http, request, "/"));
     QList<int> found;
     if (!Answered(response.get())) {

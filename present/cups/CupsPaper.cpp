@@ -7,7 +7,7 @@ namespace tumblepick {
 
 PageGeometry PaperOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
 {
-    constexpr int kQuarterInch = 635; // in hundredths of a millimetre
+    constexpr int QuarterInch = 635; // in hundredths of a millimetre
     cups_size_t size{};
     if (!cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size) ||
         size.width <= 0 || size.length <= 0) {
@@ -22,7 +22,7 @@ PageGeometry PaperOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
         media = media ? media : pwgMediaForPWG("na_letter_8.5x11in");
         size.width = media ? media->width : 21590;
         size.length = media ? media->length : 27940;
-        size.left = size.right = size.top = size.bottom = kQuarterInch;
+        size.left = size.right = size.top = size.bottom = QuarterInch;
     }
     PageGeometry page;
     page.size = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
@@ -32,7 +32,7 @@ PageGeometry PaperOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info)
                             size.bottom >= 0 && size.left + size.right < size.width / 2 &&
                             size.top + size.bottom < size.length / 2;
     if (!marginsFit) {
-        size.left = size.right = size.top = size.bottom = kQuarterInch;
+        size.left = size.right = size.top = size.bottom = QuarterInch;
     }
     page.margins =
         QMarginsF(points(size.left), points(size.top), points(size.right), points(size.bottom));

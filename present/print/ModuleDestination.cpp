@@ -34,8 +34,15 @@ SheetDestination* ModuleDestination::Loaded(QString& why)
     m_destination.reset(factory());
     if (!m_destination) {
         why = QStringLiteral("it made no destination");
+        return nullptr;
     }
+    m_timeLimitMs = m_destination->TimeLimit().count();
     return m_destination.get();
+}
+
+std::chrono::milliseconds ModuleDestination::TimeLimit() const
+{
+    return std::chrono::milliseconds(m_timeLimitMs.load());
 }
 
 HandOverResult ModuleDestination::HandOver(const PrinterDocument& document)

@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -26,6 +28,9 @@ public:
     ~ModuleDestination() override;
 
     HandOverResult HandOver(const PrinterDocument& document) override;
+    // The loaded destination's limit; before the first hand-over has loaded
+    // it, the usual limit, which the module's destination keeps.
+    std::chrono::milliseconds TimeLimit() const override;
     // Passed on to the module's destination without holding up hand-overs.
     JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
 
@@ -37,6 +42,8 @@ private:
     QString m_file;
     QByteArray m_factory;
     std::mutex m_mutex; // hand-overs from a Printer's successive workers
+    // Read on the Printer's thread, which never waits for a hand-over.
+    std::atomic<std::int64_t> m_timeLimitMs{HandOverTimeLimit.count()};
     std::unique_ptr<QLibrary> m_library;
     std::unique_ptr<SheetDestination> m_destination;
 };

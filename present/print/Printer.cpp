@@ -33,6 +33,7 @@ struct HandOverJob
     Printer* receiver = nullptr; // guarded by mutex; null once the Printer is going away
     std::thread worker;          // touched on the Printer's thread only
     quint64 sentRevision = 0;    // the document's revision when it was handed over
+    std::chrono::steady_clock::time_point deadline; // when the destination's time is up
 };
 
 HandOverResult AskDestination(SheetDestination& destination, const PrinterDocument& document)
@@ -116,6 +117,7 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     } else {
         emit printer.SheetNotPrinted(result, unchanged);
     }
+    emit printer.HandOverEnded();
 }
 
 Printer::Printer(std::unique_ptr<SheetDestination> destination, QObject* parent)
@@ -181,6 +183,7 @@ void Printer::EndDoc()
     auto job = std::make_shared<HandOverJob>();
     job->receiver = this;
     job->sentRevision = m_state->revision;
+    job->deadline = std::chrono::steady_clock::now() + m_state->destination->TimeLimit();
     try {
         // The worker gets a copy of the sheet: the pending one stays here
         // until the destination has taken it.
@@ -232,6 +235,16 @@ bool Printer::WaitForHandOver(int msecs)
     }
     State::Finish(*this, job);
     return !IsHandingOver();
+}
+
+std::chrono::milliseconds Printer::HandOverTimeLeft() const
+{
+    if (!m_state->inFlight) {
+        return std::chrono::milliseconds::zero();
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        m_state->inFlight->deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds::zero());
 }
 
 const PrinterDocument& Printer::Document() const

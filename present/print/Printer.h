@@ -10,6 +10,7 @@
 // "&Print" can be pressed again; KillDoc discards it at any time.
 
 #include "JobNews.h"
+#include "PendingSheet.h"
 #include "PrinterDocument.h"
 #include "SheetDestination.h"
 
@@ -19,7 +20,7 @@
 
 namespace tumblepick {
 
-class Printer : public QObject
+class Printer : public QObject, public PendingSheet
 {
     Q_OBJECT
 public:
@@ -36,14 +37,17 @@ public:
     // nothing reported. While a hand-over is under way the sheet on its way is
     // not sent twice; a newer sheet (the earlier one cleared and a new one
     // written) is sent as soon as the hand-over ends.
-    void EndDoc();
+    void EndDoc() override;
     // Discards the pending document; with none pending nothing happens.
-    void KillDoc();
+    void KillDoc() override;
 
     bool HasPendingDocument() const;
     bool IsHandingOver() const;
     // Waits at most msecs for a hand-over in flight; true when none is left.
     bool WaitForHandOver(int msecs);
+    // How much of its destination's time limit the hand-over in flight has
+    // left; zero when none is in flight or it has overrun its limit.
+    std::chrono::milliseconds HandOverTimeLeft() const;
 
     const PrinterDocument& Document() const;
 
@@ -60,6 +64,9 @@ Q_SIGNALS:
     // another EndDoc can send it; false when it was discarded while it was on
     // its way.
     void SheetNotPrinted(const tumblepick::HandOverResult& failure, bool sheetKept);
+    // A hand-over has ended, after the signal that tells what became of its
+    // sheet. Another may be in flight already: a newer sheet sent meanwhile.
+    void HandOverEnded();
     // Once at most for each sheet taken: the printer stopped, aborted or
     // cancelled its job, or holds it for something the user can do.
     void JobNewsArrived(const tumblepick::JobNews& news);

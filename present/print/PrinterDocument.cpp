@@ -8,7 +8,7 @@ namespace {
 
 // Positions are sums of whole cells, so they can differ from a column's start
 // only by rounding; this much is still "at" the column.
-constexpr double kTolerance = 1e-6;
+constexpr double Tolerance = 1e-6;
 
 } // namespace
 
@@ -21,13 +21,15 @@ void PrinterDocument::SetCurrentX(double twips)
 
 void PrinterDocument::SetCurrentY(double twips)
 {
-    m_y = twips;
+    m_topY = twips;
+    m_linesBelowTop = 0;
 }
 
 void PrinterDocument::Print(const PrintStatement& items)
 {
+    m_statements.append(Statement{m_x, m_topY, m_linesBelowTop, items});
     PrintedLine line;
-    line.y = m_y;
+    line.y = CurrentY();
     for (const PrintItem& item : items) {
         if (item.column >= 1) {
             const double columnX = (item.column - 1) * m_metrics.cellWidth;
@@ -37,7 +39,7 @@ void PrinterDocument::Print(const PrintStatement& items)
             // the line stays one line. With the fixed-pitch print font and
             // the sheet's columns this never happens; it guards a text longer
             // than the gap to its next column.
-            if (columnX > m_x - kTolerance)
+            if (columnX > m_x - Tolerance)
                 m_x = columnX;
         }
         line.items.append(PlacedItem{m_x, item.text});
@@ -46,14 +48,31 @@ void PrinterDocument::Print(const PrintStatement& items)
     }
     m_lines.append(line);
     m_x = 0;
-    m_y += m_metrics.lineHeight;
+    ++m_linesBelowTop;
 }
 
 void PrinterDocument::Clear()
 {
     m_lines.clear();
+    m_statements.clear();
     m_x = 0;
-    m_y = 0;
+    m_topY = 0;
+    m_linesBelowTop = 0;
+}
+
+PrinterDocument PrinterDocument::LaidOutWith(PrintMetrics metrics) const
+{
+    PrinterDocument copy(metrics);
+    for (const Statement& statement : m_statements) {
+        copy.m_x = statement.startX;
+        copy.m_topY = statement.topY;
+        copy.m_linesBelowTop = statement.linesBelowTop;
+        copy.Print(statement.items);
+    }
+    copy.m_x = m_x;
+    copy.m_topY = m_topY;
+    copy.m_linesBelowTop = m_linesBelowTop;
+    return copy;
 }
 
 // The grid form shows the lines in the order they were printed, the first at

@@ -3,7 +3,9 @@
 // twips, and the lines printed so far as items placed in twips. Nothing here
 // talks to a printer; Printer hands a finished document to a destination and
 // RenderSheetPdf paints it. Columns are cells of the fixed-pitch print font,
-// so the document is built with that font's metrics in twips.
+// so the document is built with that font's metrics in twips; it remembers
+// how each line was printed, so that it can be laid out again for the print
+// font at another size.
 
 #include <QList>
 #include <QString>
@@ -47,7 +49,7 @@ public:
     const PrintMetrics& Metrics() const { return m_metrics; }
 
     double CurrentX() const { return m_x; }
-    double CurrentY() const { return m_y; }
+    double CurrentY() const { return m_topY + m_linesBelowTop * m_metrics.lineHeight; }
     void SetCurrentX(double twips);
     void SetCurrentY(double twips);
 
@@ -62,16 +64,34 @@ public:
     // Forgets everything printed and puts the position back at the top left.
     void Clear();
 
+    // The same print statements, from the same CurrentX and CurrentY, laid
+    // out with other metrics: columns and line ends move with the cell and
+    // the line height, while places put in twips stay where they were.
+    PrinterDocument LaidOutWith(PrintMetrics metrics) const;
+
     // The lines as text on the character grid: each item at its column
     // (x / cellWidth), cells between items filled with spaces, trailing spaces
     // trimmed. For tests and for comparing a printed sheet with the screen.
     QStringList TextLines() const;
 
 private:
+    // How one line was printed: the statement, the CurrentX it began at (in
+    // twips: only a line's end or SetCurrentX put it there) and its height
+    // as the CurrentY last put plus whole lines below it.
+    struct Statement
+    {
+        double startX = 0;
+        double topY = 0;
+        int linesBelowTop = 0;
+        PrintStatement items;
+    };
+
     PrintMetrics m_metrics;
     double m_x = 0;
-    double m_y = 0;
+    double m_topY = 0;       // the CurrentY last put
+    int m_linesBelowTop = 0; // lines ended since then
     QList<PrintedLine> m_lines;
+    QList<Statement> m_statements; // one for each of m_lines
 };
 
 } // namespace tumblepick

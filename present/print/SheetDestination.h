@@ -6,15 +6,24 @@
 #include "JobNews.h"
 #include "PrinterDocument.h"
 
+#include <chrono>
+
 namespace tumblepick {
+
+// How long one hand-over may take: a destination gives up on a printing
+// system that has not answered by then, and a program on its way out waits
+// no longer than this for a sheet on its way.
+inline constexpr std::chrono::milliseconds HandOverTimeLimit{8000};
 
 class SheetDestination
 {
 public:
     virtual ~SheetDestination() = default;
     // Renders the document for the destination's page and hands it over.
-    // Runs on a worker thread; must return within a bounded time.
+    // Runs on a worker thread; returns within about TimeLimit().
     virtual HandOverResult HandOver(const PrinterDocument& document) = 0;
+    // How long this destination may take with one hand-over.
+    virtual std::chrono::milliseconds TimeLimit() const { return HandOverTimeLimit; }
     // Follows the job of a sheet it took (accepted.jobId) until the job is
     // done with, control says to end, or its deadline passes, and says what
     // the user should hear of it. Runs on a thread of its own, also while

@@ -1,6 +1,7 @@
 #include "SheetRenderer.h"
 
 #include "PrintFont.h"
+#include "SheetFit.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -12,13 +13,47 @@ namespace tumblepick {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
+constexpr double TwipsPerPoint = 20.0;
+constexpr double kTwipsPerMillimetre = 1440 / 25.4;
 
 RenderResult Failure(const QString& why)
 {
     RenderResult result;
     result.error = why;
     return result;
+}
+
+// Every character the sheet prints.
+QString TextOf(const PrinterDocument& document)
+{
+    QString text;
+    for (const PrintedLine& line : document.Lines()) {
+        for (const PlacedItem& item : line.items)
+            text += item.text;
+    }
+    return text;
+}
+
+QString NoFontReason(const QString& lacking)
+{
+    // With no font at all every character is lacking; a few say enough.
+    constexpr qsizetype kShown = 12;
+    const QString shown =
+        lacking.size() > kShown ? lacking.left(kShown) + QStringLiteral("...") : lacking;
+    return QStringLiteral("No font that can print the pick sheet was found: the print font "
+                          "cannot draw \"%1\". Install the font DejaVu Sans Mono (Debian "
+                          "package fonts-dejavu-core).")
+        .arg(shown);
+}
+
+QString NoFitReason(double printableWidth, double widestLine)
+{
+    return QStringLiteral("The pick sheet does not fit across this printer's paper (%1 mm "
+                          "printable; its widest line needs %2 mm even in %3-point print, the "
+                          "smallest that is easy to read). Set the printer to wider paper.")
+        .arg(printableWidth / kTwipsPerMillimetre, 0, 'f', 0)
+        .arg(widestLine / kTwipsPerMillimetre, 0, 'f', 0)
+        .arg(SmallestPrintFontPoints);
 }
 
 } // namespace
@@ -47,13 +82,26 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
                                       "the printer's page size is not usable."));
     const QSizeF paper = page.size.size(QPageSize::Point);
     const QMarginsF& edges = page.margins;
-    const double pageWidth = paper.width() - edges.left() - edges.right();
-    const double pageHeight = (paper.height() - edges.top() - edges.bottom()) * kTwipsPerPoint;
-    const double lineHeight = document.Metrics().lineHeight;
+    const double pageWidth = (paper.width() - edges.left() - edges.right()) * TwipsPerPoint;
+    const double pageHeight = (paper.height() - edges.top() - edges.bottom()) * TwipsPerPoint;
     if (edges.left() < 0 || edges.top() < 0 || edges.right() < 0 || edges.bottom() < 0 ||
         pageWidth <= 0 || pageHeight <= 0)
         return Failure(QStringLiteral("The sheet could not be prepared for printing: "
                                       "the printer's margins leave no printable area."));
+
+    // A font that cannot draw the sheet's characters would print a page of
+    // empty boxes, or none at all, that still counts as printed.
+    const QString lacking = CharactersPrintFontLacks(TextOf(document), writer);
+    if (!lacking.isEmpty())
+        return Failure(NoFontReason(lacking));
+
+    // A line running past the printable width loses its last numbers at the
+    // paper's edge, so the sheet is laid out for a font that fits or not sent.
+    const SheetFit fit = FitAcross(document, pageWidth, writer);
+    if (!fit.fits)
+        return Failure(NoFitReason(pageWidth, fit.widest));
+    const PrinterDocument& sheet = fit.document;
+    const double lineHeight = sheet.Metrics().lineHeight;
     if (lineHeight > pageHeight)
         return Failure(QStringLiteral("The sheet could not be prepared for printing: "
                                       "the printer's page has no room for one line."));
@@ -62,8 +110,8 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
     if (!painter.begin(&writer) || !painter.isActive())
         return Failure(QStringLiteral("The sheet could not be prepared for printing: "
                                       "the PDF could not be started."));
-    painter.translate(edges.left() * kTwipsPerPoint, edges.top() * kTwipsPerPoint);
-    const QFont font = PrintFont();
+    painter.translate(edges.left() * TwipsPerPoint, edges.top() * TwipsPerPoint);
+    const QFont font = PrintFont(fit.points);
     painter.setFont(font);
     painter.setPen(Qt::black);
     const double ascent = QFontMetricsF(font, &writer).ascent();
@@ -72,12 +120,11 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
     // A line that would not lie wholly on the current page starts the next
     // one at its top; blank lines only hold their space and never start a
     // page of their own, so the sheet does not end on an empty page. Lines
-    // are not wrapped: the widest line of the sheet, a Keno line, ends well
-    // inside the printable width of any paper a printer takes.
+    // are not wrapped: the font has been chosen so that the widest fits.
     double pageTop = 0;
     bool pageHasInk = false;
     int pages = 1;
-    for (const PrintedLine& line : document.Lines()) {
+    for (const PrintedLine& line : sheet.Lines()) {
         if (line.items.isEmpty())
             continue;
         double top = line.y - pageTop;
@@ -109,6 +156,7 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
     RenderResult result;
     result.pdf = bytes;
     result.pages = pages;
+    result.points = fit.points;
     return result;
 }
 

@@ -2,7 +2,9 @@
 // Paints a printer document into a PDF with QPdfWriter, page by page. The
 // renderer owns no printer and sends nothing; it only turns lines placed in
 // twips into pages of the given size, starting a new page when a line would
-// pass the bottom of the printable area.
+// pass the bottom of the printable area. It sends no sheet that would not come
+// out whole: one whose print font cannot draw its characters, or whose widest
+// line does not fit across the page even in the smallest legible print.
 
 #include "PrinterDocument.h"
 
@@ -24,6 +26,7 @@ struct RenderResult
     QByteArray pdf; // empty on failure
     QString error;  // why it failed, for the user
     int pages = 0;
+    double points = 0; // the size the print font was printed at
 };
 
 // Safe to call from a worker thread.

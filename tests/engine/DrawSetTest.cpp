@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sets, ScriptedDrawTest,
     testing::Values(
         // The second 0.5 gives 20 again, so only that candidate is drawn anew.
-        DrawCase{"Cash5WorkedExample",
+        DrawCase{"Cash5SecondCandidateRedrawn",
                  GameKind::Cash5,
                  {0.5f, 0.5f, 0.25f, 0.9f, 0.0f, 0.75f},
                  {20, 10, 36, 1, 30}},

@@ -79,7 +79,8 @@ RunLog ExpectedLog(Control option, int sets, bool printing)
         const std::string numbers = TextOf(ScriptedSet(game, n));
         log.push_back("Reseed");
         log.insert(log.end(), static_cast<std::size_t>(SetSize(game)), "NextValue");
-        log.push_back("ShowSet(" + std::to_string(n) + "," + NameOf(game) + "," + numbers + ")");
+        log.push_back("ShowSet(" + std::to_string(n) + "," + NameOf(game) + "," + numbers + ",of " +
+                      std::to_string(sets) + ")");
         log.push_back("PrintingOn");
         if (printing) {
             log.push_back("PrintSet(" + NameOf(game) + "," + std::to_string(n + 1) + "," + numbers +
@@ -123,7 +124,7 @@ TEST(QuickPickRunTest, OneLottoSetWithPrintingOffInFull)
         "NextValue",
         "NextValue",
         "NextValue",
-        "ShowSet(0,Lotto,[1 2 3 4 5 6])",
+        "ShowSet(0,Lotto,[1 2 3 4 5 6],of 1)",
         "PrintingOn",
         "SetMaxID(1)",
         "SetEnabled(cmdClear,on)",
@@ -150,7 +151,7 @@ TEST(QuickPickRunTest, OneBigGameSetWithPrintingOnInFull)
         "NextValue",
         "NextValue",
         "NextValue",
-        "ShowSet(0,BigGame,[1 2 3 4 5 3])",
+        "ShowSet(0,BigGame,[1 2 3 4 5 3],of 1)",
         "PrintingOn",
         "PrintSet(BigGame,1,[1 2 3 4 5 3])",
         "SetMaxID(1)",

@@ -80,72 +80,177 @@ std::map<Control, bool> ReadyState()
 
 RecordingHost::RecordingHost(RunLog& log, std::int16_t howMany, std::vector<Control> selected,
                              std::vector<bool> printing)
-    : log_(log), howMany_(howMany), selected_(std::move(selected)), printing_(std::move(printing))
+    : m_log(log), m_howMany(howMany), m_selected(std::move(selected)),
+      m_printing(std::move(printing))
 {
 }
 
 void RecordingHost::SetEnabled(Control control, bool on)
 {
-    log_.push_back("SetEnabled(" + NameOf(control) + (on ? ",on)" : ",off)"));
+    m_log.push_back("SetEnabled(" + NameOf(control) + (on ? ",on)" : ",off)"));
     enabled[control] = on;
 }
 
 void RecordingHost::SetMaxID(std::int16_t value)
 {
-    log_.push_back("SetMaxID(" + std::to_string(value) + ")");
-    maxID_ = value;
+    m_log.push_back("SetMaxID(" + std::to_string(value) + ")");
+    m_maxID = value;
 }
 
 std::int16_t RecordingHost::HowMany() const
 {
-    log_.push_back("HowMany");
-    return howMany_;
+    m_log.push_back("HowMany");
+    return m_howMany;
 }
 
 bool RecordingHost::IsSelected(Control option) const
 {
-    log_.push_back("IsSelected(" + NameOf(option) + ")");
-    return std::find(selected_.begin(), selected_.end(), option) != selected_.end();
+    m_log.push_back("IsSelected(" + NameOf(option) + ")");
+    return std::find(m_selected.begin(), m_selected.end(), option) != m_selected.end();
 }
 
 bool RecordingHost::PrintingOn() const
 {
-    log_.push_back("PrintingOn");
-    const std::size_t answer = std::min(printingAsked_++, printing_.size() - 1);
-    return printing_[answer];
+    m_log.push_back("PrintingOn");
+    const std::size_t answer = std::min(m_printingAsked++, m_printing.size() - 1);
+    return m_printing[answer];
 }
 
-void RecordingHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers)
+void RecordingHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers,
+                            std::int16_t setCount)
 {
-    log_.push_back("ShowSet(" + std::to_string(index) + "," + NameOf(game) + "," + TextOf(numbers) +
-                   ")");
+    m_log.push_back("ShowSet(" + std::to_string(index) + "," + NameOf(game) + "," +
+                    TextOf(numbers) + ",of " + std::to_string(setCount) + ")");
     shownIndexes.push_back(index);
 }
 
 void RecordingHost::PrintHeader()
 {
-    log_.push_back("PrintHeader");
+    m_log.push_back("PrintHeader");
 }
 
 void RecordingHost::PrintSet(GameKind game, std::int16_t setNumber, const Set& numbers)
 {
-    log_.push_back("PrintSet(" + NameOf(game) + "," + std::to_string(setNumber) + "," +
-                   TextOf(numbers) + ")");
+    m_log.push_back("PrintSet(" + NameOf(game) + "," + std::to_string(setNumber) + "," +
+                    TextOf(numbers) + ")");
     printedSetNumbers.push_back(setNumber);
+}
+
+void RecordingHost::SetChecked(Control menuItem, bool on)
+{
+    m_log.push_back("SetChecked(" + NameOf(menuItem) + (on ? ",on)" : ",off)"));
+    checked[menuItem] = on;
+}
+
+void RecordingHost::ShowingResults(std::int16_t sets, bool printing)
+{
+    for (const Control control : LockedDuringResults) {
+        enabled[control] = false;
+    }
+    enabled[Control::cmdClear] = true;
+    enabled[Control::cmdPrint] = printing;
+    checked[Control::mnuPrintOn] = printing;
+    checked[Control::mnuPrintOff] = !printing;
+    m_maxID = sets;
+}
+
+void RecordingLabels::Shown(std::int16_t count, int width, int height)
+{
+    for (std::int16_t i = 0; i < count; ++i) {
+        elements[i] = Element{width, height, true, true};
+    }
+}
+
+void RecordingLabels::Remove(std::int16_t i)
+{
+    m_log.push_back("Remove(" + std::to_string(i) + ")");
+    if (i < 1 || elements.erase(i) == 0) {
+        faults.push_back("remove " + std::to_string(i));
+    }
+}
+
+void RecordingLabels::Empty(std::int16_t i)
+{
+    m_log.push_back("Empty(" + std::to_string(i) + ")");
+    Write(i).holdsText = false;
+}
+
+void RecordingLabels::SetVisible(std::int16_t i, bool visible)
+{
+    m_log.push_back("SetVisible(" + std::to_string(i) + (visible ? ",on)" : ",off)"));
+    Write(i).visible = visible;
+}
+
+int RecordingLabels::Width(std::int16_t i) const
+{
+    return Read(i).width;
+}
+
+int RecordingLabels::Height(std::int16_t i) const
+{
+    return Read(i).height;
+}
+
+void RecordingLabels::SetWidth(std::int16_t i, int twips)
+{
+    m_log.push_back("SetWidth(" + std::to_string(i) + "," + std::to_string(twips) + ")");
+    Write(i).width = twips;
+}
+
+void RecordingLabels::SetHeight(std::int16_t i, int twips)
+{
+    m_log.push_back("SetHeight(" + std::to_string(i) + "," + std::to_string(twips) + ")");
+    Write(i).height = twips;
+}
+
+const RecordingLabels::Element& RecordingLabels::Read(std::int16_t i) const
+{
+    const auto found = elements.find(i);
+    if (found == elements.end()) {
+        faults.push_back("read " + std::to_string(i));
+        return m_scratch;
+    }
+    return found->second;
+}
+
+RecordingLabels::Element& RecordingLabels::Write(std::int16_t i)
+{
+    const auto found = elements.find(i);
+    if (found == elements.end()) {
+        faults.push_back("write " + std::to_string(i));
+        return m_scratch;
+    }
+    return found->second;
+}
+
+void RecordingSheet::EndDoc()
+{
+    m_log.push_back("EndDoc");
+    // Only a pending sheet is sent; a second EndDoc finds nothing.
+    if (pending) {
+        ++sent;
+    }
+    pending = false;
+}
+
+void RecordingSheet::KillDoc()
+{
+    m_log.push_back("KillDoc");
+    pending = false;
 }
 
 void ScriptedGenerator::Reseed()
 {
-    log_.push_back("Reseed");
-    ++reseeds_;
-    place_ = 0;
+    m_log.push_back("Reseed");
+    ++m_reseeds;
+    m_place = 0;
 }
 
 float ScriptedGenerator::NextValue()
 {
-    log_.push_back("NextValue");
-    const int slot = (reseeds_ - 1 + place_++) % top_;
-    return (static_cast<float>(slot) + 0.5f) / static_cast<float>(top_);
+    m_log.push_back("NextValue");
+    const int slot = (m_reseeds - 1 + m_place++) % m_top;
+    return (static_cast<float>(slot) + 0.5f) / static_cast<float>(m_top);
 }
 
 int ScriptedTop(GameKind game)

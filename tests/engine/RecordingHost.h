@@ -1,10 +1,12 @@
 #pragma once
-// Stand-ins for the window and the generator in the run tests. Both write
-// every call they receive into one shared log, as text, in the order the run
-// makes them, so a test can compare the whole conversation with the one it
-// expects. The host also keeps the enabled state of every control, starting
-// from the window's Ready state.
+// Stand-ins for the window, its result labels, the pick sheet and the
+// generator in the run and command tests. All write every call they receive
+// into one shared log, as text, in the order the run or command makes them,
+// so a test can compare the whole conversation with the one it expects. The
+// host also keeps the enabled state of every control, starting from the
+// window's Ready state, and the check marks of the printing switch.
 
+#include "Commands.h"
 #include "QuickPickRun.h"
 
 #include <cstdint>
@@ -23,7 +25,7 @@ std::string TextOf(const Set& set);
 // Ready: everything enabled but "&Clear" and "&Print".
 std::map<Control, bool> ReadyState();
 
-class RecordingHost final : public RunHost
+class RecordingHost final : public RunHost, public CommandHost
 {
 public:
     // printing lists the answers to PrintingOn in turn; the last one repeats.
@@ -31,26 +33,86 @@ public:
                   std::vector<bool> printing);
 
     void SetEnabled(Control control, bool on) override;
-    std::int16_t MaxID() const override { return maxID_; }
+    std::int16_t MaxID() const override { return m_maxID; }
     void SetMaxID(std::int16_t value) override;
     std::int16_t HowMany() const override;
     bool IsSelected(Control option) const override;
     bool PrintingOn() const override;
-    void ShowSet(std::int16_t index, GameKind game, const Set& numbers) override;
+    void ShowSet(std::int16_t index, GameKind game, const Set& numbers,
+                 std::int16_t setCount) override;
     void PrintHeader() override;
     void PrintSet(GameKind game, std::int16_t setNumber, const Set& numbers) override;
+    void SetChecked(Control menuItem, bool checked) override;
+
+    // The window as a run of `sets` sets leaves it, without logging.
+    void ShowingResults(std::int16_t sets, bool printing);
 
     std::map<Control, bool> enabled = ReadyState();
+    std::map<Control, bool> checked{{Control::mnuPrintOn, false}, {Control::mnuPrintOff, true}};
     std::vector<std::int16_t> shownIndexes;
     std::vector<std::int16_t> printedSetNumbers;
 
 private:
-    RunLog& log_;
-    std::int16_t howMany_;
-    std::vector<Control> selected_;
-    std::vector<bool> printing_;
-    mutable std::size_t printingAsked_ = 0;
-    std::int16_t maxID_ = 0;
+    RunLog& m_log;
+    std::int16_t m_howMany;
+    std::vector<Control> m_selected;
+    std::vector<bool> m_printing;
+    mutable std::size_t m_printingAsked = 0;
+    std::int16_t m_maxID = 0;
+};
+
+// The result labels in memory: each element's size in twips, visibility and
+// whether it still holds text. Misuse the window's array would not survive
+// (touching a missing element, removing element 0) is kept in faults.
+class RecordingLabels final : public ClearableLabels
+{
+public:
+    struct Element
+    {
+        int width = 3255;
+        int height = 375;
+        bool visible = false;
+        bool holdsText = false;
+    };
+
+    explicit RecordingLabels(RunLog& log) : m_log(log) {}
+
+    // Elements 0 to count - 1 as a run leaves them: shown, with text, of size.
+    void Shown(std::int16_t count, int width, int height);
+
+    void Remove(std::int16_t i) override;
+    void Empty(std::int16_t i) override;
+    void SetVisible(std::int16_t i, bool visible) override;
+    int Width(std::int16_t i) const override;
+    int Height(std::int16_t i) const override;
+    void SetWidth(std::int16_t i, int twips) override;
+    void SetHeight(std::int16_t i, int twips) override;
+
+    std::map<std::int16_t, Element> elements{{0, Element{}}};
+    mutable std::vector<std::string> faults;
+
+private:
+    const Element& Read(std::int16_t i) const;
+    Element& Write(std::int16_t i);
+
+    RunLog& m_log;
+    Element m_scratch;
+};
+
+// The pending sheet: whether one is held, and every EndDoc and KillDoc.
+class RecordingSheet final : public PendingSheet
+{
+public:
+    explicit RecordingSheet(RunLog& log, bool pending = false) : pending(pending), m_log(log) {}
+
+    void EndDoc() override;
+    void KillDoc() override;
+
+    bool pending;
+    int sent = 0;
+
+private:
+    RunLog& m_log;
 };
 
 // After its n-th re-seed (counting from 0) the generator hands out, for a
@@ -60,16 +122,16 @@ private:
 class ScriptedGenerator final : public Generator
 {
 public:
-    ScriptedGenerator(RunLog& log, int top) : log_(log), top_(top) {}
+    ScriptedGenerator(RunLog& log, int top) : m_log(log), m_top(top) {}
 
     void Reseed() override;
     float NextValue() override;
 
 private:
-    RunLog& log_;
-    int top_;
-    int reseeds_ = 0;
-    int place_ = 0;
+    RunLog& m_log;
+    int m_top;
+    int m_reseeds = 0;
+    int m_place = 0;
 };
 
 // The set the scripted generator makes for the game after its n-th re-seed.

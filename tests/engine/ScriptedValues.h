@@ -16,22 +16,22 @@ namespace tumblepick::test {
 class ScriptedValues final : public ValueSource
 {
 public:
-    explicit ScriptedValues(std::vector<float> values) : values_(std::move(values)) {}
+    explicit ScriptedValues(std::vector<float> values) : m_values(std::move(values)) {}
 
     float NextValue() override
     {
-        if (next_ == values_.size()) {
+        if (m_next == m_values.size()) {
             throw std::out_of_range("the draw asked for more values than were scripted");
         }
-        return values_[next_++];
+        return m_values[m_next++];
     }
 
-    std::size_t Used() const { return next_; }
-    std::size_t Remaining() const { return values_.size() - next_; }
+    std::size_t Used() const { return m_next; }
+    std::size_t Remaining() const { return m_values.size() - m_next; }
 
 private:
-    std::vector<float> values_;
-    std::size_t next_ = 0;
+    std::vector<float> m_values;
+    std::size_t m_next = 0;
 };
 
 } // namespace tumblepick::test

@@ -1,5 +1,5 @@
 #pragma once
-// A label array held in memory for the result-label and command tests: each
+// A label array held in memory for the result-label tests: each
 // element's place and size in twips, visibility, caption and description, and
 // a log of every element created and removed. Misuse the window's array would
 // not survive (touching a missing element, creating one twice, removing
@@ -64,6 +64,11 @@ public:
     void SetDescription(std::int16_t i, const QString& text) override
     {
         Write(i).description = text;
+    }
+    void Empty(std::int16_t i) override
+    {
+        Write(i).text.clear();
+        Write(i).description.clear();
     }
 
     QMap<std::int16_t, FakeLabel> elements;

@@ -35,6 +35,21 @@ void ShowRun(FakeLabels& labels, GameKind game, int lastIndex)
         ShowSet(labels, static_cast<std::int16_t>(i), game, SetFor(game, i));
 }
 
+// The controls and sheet as "&Clear" needs them, doing nothing: only what it
+// leaves in the labels matters here.
+class QuietWindow final : public CommandHost, public PendingSheet
+{
+public:
+    void SetEnabled(Control, bool) override {}
+    std::int16_t MaxID() const override { return maxID; }
+    void SetMaxID(std::int16_t value) override { maxID = value; }
+    void SetChecked(Control, bool) override {}
+    void EndDoc() override {}
+    void KillDoc() override {}
+
+    std::int16_t maxID = 0;
+};
+
 } // namespace
 
 class ResultLabelsTest : public QObject
@@ -47,6 +62,7 @@ private Q_SLOTS:
     void singleSetCreatesNoElement();
     void fullRunCreatesEachElementOnceInOrder_data();
     void fullRunCreatesEachElementOnceInOrder();
+    void runAfterKenoAndClearHasOrdinaryLabels();
 };
 
 void ResultLabelsTest::layout_data()
@@ -165,6 +181,25 @@ void ResultLabelsTest::fullRunCreatesEachElementOnceInOrder()
     for (int i = 1; i <= lastIndex; ++i)
         expected << QStringLiteral("create %1").arg(i);
     QCOMPARE(labels.log, expected);
+    QVERIFY2(labels.faults.isEmpty(), qPrintable(labels.faults.join(u", ")));
+}
+
+void ResultLabelsTest::runAfterKenoAndClearHasOrdinaryLabels()
+{
+    FakeLabels labels;
+    QuietWindow window;
+    ShowRun(labels, GameKind::Keno, 4);
+    window.maxID = 5;
+    ClearResults(window, labels, window);
+    ShowRun(labels, GameKind::Pick4, 10);
+
+    for (std::int16_t i = 0; i < 11; ++i) {
+        const auto label = labels.elements.value(i);
+        QCOMPARE(label.width, 3255);
+        QCOMPARE(label.height, 375);
+        QCOMPARE(label.left, i < 10 ? 2640 : 6100);
+        QCOMPARE(label.top, 1080 + 480 * (i % 10));
+    }
     QVERIFY2(labels.faults.isEmpty(), qPrintable(labels.faults.join(u", ")));
 }
 

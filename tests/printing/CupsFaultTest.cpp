@@ -31,8 +31,8 @@ namespace {
 
 // Short limits keep the stalled cases quick; the checks allow for a loaded
 // machine on top of them.
-const CupsLimits kLimits{2000, 4000, 1500};
-constexpr int kSlackMs = 2500;
+const CupsLimits FaultLimits{2000, 4000, 1500};
+constexpr int SlackMs = 2500;
 
 void WriteSheet(Printer& printer, std::int16_t first)
 {
@@ -66,7 +66,7 @@ void CheckFailure(const ReportSpy& reports, qint64 took)
     QVERIFY2(!failure.message.contains(QLatin1String("success"), Qt::CaseInsensitive),
              qPrintable(failure.message));
     QVERIFY2(!failure.message.contains(QLatin1String("()")), qPrintable(failure.message));
-    QVERIFY2(took < kLimits.totalMs + kSlackMs,
+    QVERIFY2(took < FaultLimits.totalMs + SlackMs,
              qPrintable(QStringLiteral("the failure took %1 ms").arg(took)));
     QVERIFY(reports.notPrinted.last().at(1).toBool()); // kept
 }
@@ -210,7 +210,7 @@ void CupsFaultTest::faultAtEachRequest()
     QVERIFY2(proxy.Start(fault, where), qPrintable(proxy.Error()));
     qputenv("CUPS_SERVER", (m_cups->Dir() + QStringLiteral("/proxy.sock")).toLocal8Bit());
 
-    Printer printer(std::make_unique<CupsDestination>(kLimits));
+    Printer printer(std::make_unique<CupsDestination>(FaultLimits));
     ReportSpy reports(&printer);
     const int before = static_cast<int>(m_cups->Jobs().size());
     WriteSheet(printer, 1);
@@ -257,7 +257,7 @@ void CupsFaultTest::frozenAfterTakingTheJobThenKilled()
              qPrintable(proxy.Error()));
     qputenv("CUPS_SERVER", (m_cups->Dir() + QStringLiteral("/proxy.sock")).toLocal8Bit());
 
-    Printer printer(std::make_unique<CupsDestination>(kLimits));
+    Printer printer(std::make_unique<CupsDestination>(FaultLimits));
     ReportSpy reports(&printer);
     WriteSheet(printer, 4);
     bool frozen = false;
@@ -299,7 +299,7 @@ void CupsFaultTest::frozenBeforePrintThenKilled()
 {
     QVERIFY2(m_cups->Signal(SIGSTOP), qPrintable(m_cups->Error()));
     QTimer::singleShot(2000, this, [this] { m_cups->Signal(SIGKILL); });
-    Printer printer(std::make_unique<CupsDestination>(kLimits));
+    Printer printer(std::make_unique<CupsDestination>(FaultLimits));
     ReportSpy reports(&printer);
     WriteSheet(printer, 5);
     const qint64 took = SendAndWait(printer, reports);

@@ -29,8 +29,8 @@ namespace {
 
 // Short enough for a test, long enough for a loaded machine to see a backend
 // fail; the pause between looks is short too.
-constexpr std::chrono::milliseconds kFollowFor = 8s;
-constexpr std::chrono::milliseconds kPause = 200ms;
+constexpr std::chrono::milliseconds FollowFor = 8s;
+constexpr std::chrono::milliseconds LookEvery = 200ms;
 
 void WriteSheet(Printer& printer)
 {
@@ -139,7 +139,7 @@ void CupsFollowTest::printerWordIsToldOnce()
     QFETCH(QString, message);
     BackendDoes(backend);
     Printer printer(std::make_unique<CupsDestination>());
-    printer.SetJobFollowing(kFollowFor, kPause);
+    printer.SetJobFollowing(FollowFor, LookEvery);
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
     const int job = SendTaken(printer);
     QVERIFY(job > 0);
@@ -151,7 +151,7 @@ void CupsFollowTest::printerWordIsToldOnce()
     QCOMPARE(told.printer, QStringLiteral("tumblesheet"));
     QCOMPARE(told.message, message);
     // Once: following that job has ended.
-    QTest::qWait(static_cast<int>(kPause.count()) * 5);
+    QTest::qWait(static_cast<int>(LookEvery.count()) * 5);
     QCOMPARE(news.size(), 1);
 }
 
@@ -168,14 +168,14 @@ void CupsFollowTest::completedOrStillPrintingSaysNothing()
     BackendDoes(backend);
     Printer printer(std::make_unique<CupsDestination>());
     const auto shortly = 3s;
-    printer.SetJobFollowing(shortly, kPause);
+    printer.SetJobFollowing(shortly, LookEvery);
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
     QVERIFY(SendTaken(printer) > 0);
     QTest::qWait(static_cast<int>(std::chrono::milliseconds(shortly).count()) + 3000);
     const JobNews told = news.isEmpty() ? JobNews{} : news.first().first().value<JobNews>();
-    QVERIFY2(news.isEmpty(), qPrintable(QStringLiteral("told %1: %2")
-                                            .arg(static_cast<int>(told.kind))
-                                            .arg(told.message)));
+    QVERIFY2(news.isEmpty(),
+             qPrintable(
+                 QStringLiteral("told %1: %2").arg(static_cast<int>(told.kind)).arg(told.message)));
 }
 
 // A follower left in the middle of a hanging job ends as soon as it is
@@ -184,7 +184,7 @@ void CupsFollowTest::leavingEndsTheFollowingAtOnce()
 {
     BackendDoes("hang 60");
     auto printer = std::make_unique<Printer>(std::make_unique<CupsDestination>());
-    printer->SetJobFollowing(120s, kPause);
+    printer->SetJobFollowing(120s, LookEvery);
     const int job = SendTaken(*printer);
     QVERIFY(job > 0);
     QElapsedTimer clock;

@@ -1,7 +1,8 @@
 // The printer service with its real destination, through a private CUPS
 // scheduler started for this test: what reaches the queue, what the user is
 // told when the queue or the scheduler will not take the sheet, and that the
-// sheet is never lost on the way.
+// sheet is never lost on the way. The paper comes from the queue, and the
+// sheet is printed whole on it or not sent at all.
 
 #include "CupsDestination.h"
 #include "ModuleDestination.h"
@@ -36,6 +37,27 @@ QStringList WriteSheet(Printer& printer)
     return lines;
 }
 
+// A Keno sheet of five sets, the widest sheet a run writes: each set's
+// first line ends 58 cells from the left edge.
+QStringList WriteKenoSheet(Printer& printer)
+{
+    PrintHeader(printer);
+    for (std::int16_t set = 1; set <= 5; ++set) {
+        Set numbers;
+        for (std::int16_t n = 0; n < 22; ++n) {
+            numbers.push_back(static_cast<std::int16_t>(80 - 2 * n - (set % 2)));
+        }
+        PrintSet(printer, GameKind::Keno, set, numbers);
+    }
+    QStringList lines;
+    for (const QString& line : printer.Document().TextLines()) {
+        if (!line.trimmed().isEmpty()) {
+            lines.append(line.simplified());
+        }
+    }
+    return lines;
+}
+
 QStringList SimplifiedLines(const QString& text)
 {
     QStringList lines;
@@ -58,6 +80,8 @@ private Q_SLOTS:
     void sheetArrivesAsOneJob();
     void paperComesFromTheQueue_data();
     void paperComesFromTheQueue();
+    void kenoSheetFitsNarrowPaper();
+    void paperTooNarrowKeepsTheSheet();
     void refusedSheetStaysPending_data();
     void refusedSheetStaysPending();
     void stoppedQueueHoldsTheSheet();
@@ -66,6 +90,7 @@ private Q_SLOTS:
     void missingModuleKeepsTheSheet();
 
 private:
+    bool SetPaper(const QString& media);
     // Sends a fresh sheet and waits for the one report about it.
     bool SendSheet(Printer& printer, ReportSpy& reports, QStringList* lines = nullptr);
 
@@ -154,6 +179,73 @@ void CupsPrintTest::paperComesFromTheQueue()
     // Sizes in whole points, as the page is written; pdfinfo may add a name.
     const QString printed = m_cups->JobPageSize(m_cups->Jobs().last());
     QVERIFY2(printed.startsWith(pageSize), qPrintable(printed));
+}
+
+bool CupsPrintTest::SetPaper(const QString& media)
+{
+    return m_cups->Admin(QStringLiteral("lpadmin"),
+                         {QStringLiteral("-p"), QStringLiteral("tumblesheet"), QStringLiteral("-o"),
+                          QStringLiteral("media-default=") + media});
+}
+
+void CupsPrintTest::kenoSheetFitsNarrowPaper()
+{
+    // A5 is 5.8 inches wide, a quarter inch of it unprintable on each side:
+    // narrower than a Keno line of 12-point print.
+    QVERIFY2(SetPaper(QStringLiteral("iso_a5_148x210mm")), qPrintable(m_cups->Error()));
+    Printer printer(std::make_unique<CupsDestination>());
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    const QStringList lines = WriteKenoSheet(printer);
+    printer.EndDoc();
+    QVERIFY(reports.Wait(20000));
+    QVERIFY2(SetPaper(QStringLiteral("na_letter_8.5x11in")), qPrintable(m_cups->Error()));
+    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
+
+    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    const QString job = m_cups->Jobs().last();
+    QVERIFY2(m_cups->JobPageSize(job).startsWith(QLatin1String("420 x 595 pts")),
+             qPrintable(m_cups->JobPageSize(job)));
+    // Every line whole, its last numbers included.
+    const QStringList printed = SimplifiedLines(m_cups->JobText(job));
+    QCOMPARE(lines.size(), 17);
+    for (const QString& line : lines) {
+        QVERIFY2(printed.contains(line),
+                 qPrintable(QStringLiteral("\"%1\" is not on the printed sheet:\n%2")
+                                .arg(line, printed.join(QLatin1Char('\n')))));
+    }
+}
+
+void CupsPrintTest::paperTooNarrowKeepsTheSheet()
+{
+    // A 58 mm roll takes 45 mm of print across; a Keno line of 6-point print
+    // is 74 mm long.
+    QVERIFY2(SetPaper(QStringLiteral("custom_58x210mm_58x210mm")), qPrintable(m_cups->Error()));
+    Printer printer(std::make_unique<CupsDestination>());
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    WriteKenoSheet(printer);
+    printer.EndDoc();
+    const bool reported = reports.Wait(20000);
+    QVERIFY2(SetPaper(QStringLiteral("na_letter_8.5x11in")), qPrintable(m_cups->Error()));
+
+    QVERIFY(reported);
+    QCOMPARE(reports.notPrinted.count(), 1);
+    QCOMPARE(reports.LastFailure().kind, HandOverKind::CannotRender);
+    const QString said = reports.LastReason();
+    QVERIFY2(said.contains(QLatin1String("does not fit across this printer's paper")) &&
+                 said.contains(QLatin1String("\"tumblesheet\"")),
+             qPrintable(said));
+    QCOMPARE(reports.notPrinted.last().at(1).toBool(), true);
+    QVERIFY(printer.HasPendingDocument());
+    QTest::qWait(500);
+    QCOMPARE(m_cups->Jobs().size(), before);
+
+    // On the queue's usual paper the same sheet goes.
+    printer.EndDoc();
+    QVERIFY(reports.Wait(20000));
+    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
+    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
 }
 
 void CupsPrintTest::refusedSheetStaysPending_data()

@@ -7,7 +7,7 @@ namespace {
 
 // Long enough for the slowest case on a loaded machine, short enough that a
 // proxy left behind goes soon.
-constexpr int kProxySeconds = 90;
+constexpr int ProxySeconds = 90;
 
 } // namespace
 
@@ -25,7 +25,7 @@ bool IppProxy::Start(const QString& fault, const QString& where)
 {
     m_lines.clear();
     m_process.start(QStringLiteral(TUMBLEPICK_IPP_PROXY),
-                    {m_listen, m_target, fault, where, QString::number(kProxySeconds)});
+                    {m_listen, m_target, fault, where, QString::number(ProxySeconds)});
     if (!m_process.waitForStarted(10000)) {
         m_error = QStringLiteral("ipp-proxy did not start: ") + m_process.errorString();
         return false;

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void newerSheetWaitsForTheOneOnItsWay();
     void sheetKilledWhileWaitingItsTurnIsNotSent();
     void waitForHandOverIsBounded();
+    void handOverEndsAfterItsOutcome_data();
+    void handOverEndsAfterItsOutcome();
     void eventLoopRunsDuringSlowHandOver();
     void destroyedWhileHandingOver_data();
     void destroyedWhileHandingOver();
@@ -342,6 +344,53 @@ void PrinterTest::waitForHandOverIsBounded()
     QTest::qWait(50);
     QCOMPARE(rig.Reports(), 1);
     QVERIFY(rig.printer->WaitForHandOver(0));
+}
+
+void PrinterTest::handOverEndsAfterItsOutcome_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("printed") << Outcome::Printed;
+    QTest::newRow("queued") << Outcome::Queued;
+    QTest::newRow("failed") << Outcome::NotAccepting;
+}
+
+void PrinterTest::handOverEndsAfterItsOutcome()
+{
+    // Leaving the program waits for the end of a hand-over, within what is
+    // left of its time limit, and must hear of the end only once the outcome
+    // has been told.
+    QFETCH(Outcome, outcome);
+    Rig rig;
+    rig.state->answers = {{outcome, QStringLiteral("message")}};
+    QStringList heard;
+    connect(rig.printer.get(), &Printer::SheetPrinted, rig.printer.get(),
+            [&] { heard << QStringLiteral("outcome"); });
+    connect(rig.printer.get(), &Printer::SheetQueued, rig.printer.get(),
+            [&] { heard << QStringLiteral("outcome"); });
+    connect(rig.printer.get(), &Printer::SheetNotPrinted, rig.printer.get(),
+            [&] { heard << QStringLiteral("outcome"); });
+    connect(rig.printer.get(), &Printer::HandOverEnded, rig.printer.get(), [&] {
+        heard << (rig.printer->IsHandingOver() ? QStringLiteral("ended, another in flight")
+                                               : QStringLiteral("ended"));
+    });
+    QCOMPARE(rig.printer->HandOverTimeLeft(), std::chrono::milliseconds::zero());
+
+    rig.state->SetOpen(false);
+    WriteSheet(*rig.printer, QStringLiteral("the sheet"));
+    rig.printer->EndDoc();
+    const auto atStart = rig.printer->HandOverTimeLeft();
+    QVERIFY(atStart > HandOverTimeLimit - std::chrono::milliseconds(500));
+    QVERIFY(atStart <= HandOverTimeLimit);
+    QTest::qWait(200);
+    QVERIFY(rig.printer->HandOverTimeLeft() <= atStart - std::chrono::milliseconds(190));
+    QVERIFY(heard.isEmpty());
+
+    rig.state->SetOpen(true);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 5000);
+    QCOMPARE(heard, (QStringList{QStringLiteral("outcome"), QStringLiteral("ended")}));
+    QCOMPARE(rig.printer->HandOverTimeLeft(), std::chrono::milliseconds::zero());
+    QTest::qWait(50);
+    QCOMPARE(heard.size(), 2);
 }
 
 void PrinterTest::eventLoopRunsDuringSlowHandOver()

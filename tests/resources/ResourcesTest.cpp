@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr QRgb fieldBlue = qRgb(0, 0, 255);
-constexpr QRgb white = qRgb(255, 255, 255);
-constexpr int flagWidth = 632;
-constexpr int flagHeight = 474;
-constexpr int visibleRows = 412;
+constexpr QRgb FieldBlue = qRgb(0, 0, 255);
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr int FlagWidth = 632;
+constexpr int FlagHeight = 474;
+constexpr int VisibleRows = 412;
 
-QByteArray readAll(const QString& path)
+QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -23,12 +23,12 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
-quint16 word(const QByteArray& data, int at)
+quint16 Word(const QByteArray& data, int at)
 {
     return qFromLittleEndian<quint16>(data.constData() + at);
 }
 
-quint32 dword(const QByteArray& data, int at)
+quint32 DWord(const QByteArray& data, int at)
 {
     return qFromLittleEndian<quint32>(data.constData() + at);
 }
@@ -42,22 +42,22 @@ class ResourcesTest : public QObject
 private slots:
     void flagFileIsAnUncompressedEightBitBitmap()
     {
-        const QByteArray bmp = readAll(QStringLiteral(":/flag.bmp"));
+        const QByteArray bmp = ReadAll(QStringLiteral(":/flag.bmp"));
         QVERIFY(bmp.size() > 54);
         QCOMPARE(bmp.left(2), QByteArray("BM"));
-        QCOMPARE(dword(bmp, 14), 40u); // BITMAPINFOHEADER
-        QCOMPARE(qint32(dword(bmp, 18)), flagWidth);
-        QCOMPARE(qint32(dword(bmp, 22)), flagHeight);
-        QCOMPARE(word(bmp, 28), quint16(8));
-        QCOMPARE(dword(bmp, 30), 0u); // no compression
-        QVERIFY(dword(bmp, 46) <= 256u);
+        QCOMPARE(DWord(bmp, 14), 40u); // BITMAPINFOHEADER
+        QCOMPARE(qint32(DWord(bmp, 18)), FlagWidth);
+        QCOMPARE(qint32(DWord(bmp, 22)), FlagHeight);
+        QCOMPARE(Word(bmp, 28), quint16(8));
+        QCOMPARE(DWord(bmp, 30), 0u); // no compression
+        QVERIFY(DWord(bmp, 46) <= 256u);
     }
 
     void flagLoadsAsAPalettePicture()
     {
         const QImage flag(QStringLiteral(":/flag.bmp"));
         QVERIFY(!flag.isNull());
-        QCOMPARE(flag.size(), QSize(flagWidth, flagHeight));
+        QCOMPARE(flag.size(), QSize(FlagWidth, FlagHeight));
         QCOMPARE(flag.format(), QImage::Format_Indexed8);
         QVERIFY(flag.colorCount() <= 256);
     }
@@ -66,13 +66,13 @@ private slots:
     {
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QRgb>("colour");
-        QTest::newRow("field top right") << QPoint(631, 0) << fieldBlue;
-        QTest::newRow("field right of the name") << QPoint(631, 411) << fieldBlue;
-        QTest::newRow("field next to the left line") << QPoint(1, 0) << fieldBlue;
-        QTest::newRow("cut-off strip") << QPoint(300, 440) << fieldBlue;
-        QTest::newRow("left line top") << QPoint(0, 0) << white;
-        QTest::newRow("bottom left corner") << QPoint(0, 473) << white;
-        QTest::newRow("bottom right corner") << QPoint(631, 473) << white;
+        QTest::newRow("field top right") << QPoint(631, 0) << FieldBlue;
+        QTest::newRow("field right of the name") << QPoint(631, 411) << FieldBlue;
+        QTest::newRow("field next to the left line") << QPoint(1, 0) << FieldBlue;
+        QTest::newRow("cut-off strip") << QPoint(300, 440) << FieldBlue;
+        QTest::newRow("left line top") << QPoint(0, 0) << White;
+        QTest::newRow("bottom left corner") << QPoint(0, 473) << White;
+        QTest::newRow("bottom right corner") << QPoint(631, 473) << White;
     }
 
     void flagPixels()
@@ -86,10 +86,10 @@ private slots:
     void flagEdgeLinesAreWhiteAllAlong()
     {
         const QImage flag(QStringLiteral(":/flag.bmp"));
-        for (int y = 0; y < flagHeight; ++y)
-            QVERIFY2(flag.pixel(0, y) == white, qPrintable(QStringLiteral("row %1").arg(y)));
-        for (int x = 0; x < flagWidth; ++x)
-            QVERIFY2(flag.pixel(x, flagHeight - 1) == white,
+        for (int y = 0; y < FlagHeight; ++y)
+            QVERIFY2(flag.pixel(0, y) == White, qPrintable(QStringLiteral("row %1").arg(y)));
+        for (int x = 0; x < FlagWidth; ++x)
+            QVERIFY2(flag.pixel(x, FlagHeight - 1) == White,
                      qPrintable(QStringLiteral("column %1").arg(x)));
     }
 
@@ -97,27 +97,27 @@ private slots:
     void rowsTheWindowCutsOffArePlainField()
     {
         const QImage flag(QStringLiteral(":/flag.bmp"));
-        for (int y = visibleRows; y < flagHeight - 1; ++y)
-            for (int x = 1; x < flagWidth; ++x)
-                QVERIFY2(flag.pixel(x, y) == fieldBlue,
+        for (int y = VisibleRows; y < FlagHeight - 1; ++y)
+            for (int x = 1; x < FlagWidth; ++x)
+                QVERIFY2(flag.pixel(x, y) == FieldBlue,
                          qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
     }
 
     void iconFileHoldsOneSixteenColourImage()
     {
-        const QByteArray ico = readAll(QStringLiteral(":/tumblepick.ico"));
+        const QByteArray ico = ReadAll(QStringLiteral(":/tumblepick.ico"));
         QVERIFY(ico.size() > 6 + 16 + 40);
-        QCOMPARE(word(ico, 0), quint16(0));
-        QCOMPARE(word(ico, 2), quint16(1)); // an icon, not a cursor
-        QCOMPARE(word(ico, 4), quint16(1)); // one image
+        QCOMPARE(Word(ico, 0), quint16(0));
+        QCOMPARE(Word(ico, 2), quint16(1)); // an icon, not a cursor
+        QCOMPARE(Word(ico, 4), quint16(1)); // one image
         QCOMPARE(quint8(ico[6]), quint8(32));
         QCOMPARE(quint8(ico[7]), quint8(32));
         QCOMPARE(quint8(ico[8]), quint8(16));
-        const quint32 offset = dword(ico, 18);
+        const quint32 offset = DWord(ico, 18);
         QVERIFY(offset + 40 <= quint32(ico.size()));
-        QCOMPARE(dword(ico, offset), 40u);
-        QCOMPARE(qint32(dword(ico, offset + 8)), 64); // the colour image and its AND mask
-        QCOMPARE(word(ico, offset + 14), quint16(4));
+        QCOMPARE(DWord(ico, offset), 40u);
+        QCOMPARE(qint32(DWord(ico, offset + 8)), 64); // the colour image and its AND mask
+        QCOMPARE(Word(ico, offset + 14), quint16(4));
     }
 
     void iconShowsTheFlagBetweenTransparentRows()

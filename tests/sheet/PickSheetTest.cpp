@@ -29,7 +29,8 @@ std::unique_ptr<Printer> NewPrinter()
     return std::make_unique<Printer>(std::make_unique<NothingSent>());
 }
 
-// A line as the grid examples write it, a middle dot for each empty cell.
+// A sheet line written with a middle dot for each empty cell, so that the
+// columns can be counted in the source.
 QString Grid(const char* dotted)
 {
     return QString::fromUtf8(dotted).replace(QChar(0x00B7), QLatin1Char(' '));

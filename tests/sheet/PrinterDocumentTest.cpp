@@ -1,6 +1,7 @@
 // The in-memory printer document: where a statement's items land, how a line
-// ends, the current position and emptying the document. A cell of 100 twips
-// and a line of 200 keep every expected position a round number.
+// ends, the current position, emptying the document and laying it out again
+// for other metrics. A cell of 100 twips and a line of 200 keep every
+// expected position a round number.
 
 #include "PrinterDocument.h"
 
@@ -10,7 +11,7 @@ using namespace tumblepick;
 
 namespace {
 
-constexpr PrintMetrics kMetrics{100, 200};
+constexpr PrintMetrics Metrics{100, 200};
 
 QList<double> XsOf(const PrintedLine& line)
 {
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void blankLineIsPrintedOutput();
     void startPositionAppliesToFirstItem();
     void clearForgetsEverything();
+    void laidOutAgainForSmallerPrint();
 };
 
 void PrinterDocumentTest::placesItems_data()
@@ -74,7 +76,7 @@ void PrinterDocumentTest::placesItems()
     QFETCH(QList<double>, xs);
     QFETCH(QString, text);
 
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     document.SetCurrentX(startX);
     document.Print(items);
 
@@ -85,7 +87,7 @@ void PrinterDocumentTest::placesItems()
 
 void PrinterDocumentTest::endsEveryLine()
 {
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     document.Print({{11, "[Game 1"}, {19, "]"}});
     QCOMPARE(document.CurrentX(), 0.0);
     QCOMPARE(document.CurrentY(), 200.0);
@@ -101,7 +103,7 @@ void PrinterDocumentTest::endsEveryLine()
 
 void PrinterDocumentTest::blankLineIsPrintedOutput()
 {
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     QVERIFY(!document.IsPending());
     document.SetCurrentY(1440);
     document.Print({});
@@ -118,7 +120,7 @@ void PrinterDocumentTest::blankLineIsPrintedOutput()
 
 void PrinterDocumentTest::startPositionAppliesToFirstItem()
 {
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
     QCOMPARE(document.CurrentX(), 1440.0);
@@ -134,7 +136,7 @@ void PrinterDocumentTest::startPositionAppliesToFirstItem()
 
 void PrinterDocumentTest::clearForgetsEverything()
 {
-    PrinterDocument document(kMetrics);
+    PrinterDocument document(Metrics);
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
     document.Print({{0, "a"}});
@@ -150,6 +152,37 @@ void PrinterDocumentTest::clearForgetsEverything()
     document.Print({{2, "b"}});
     QCOMPARE(document.Lines().at(0).y, 0.0);
     QCOMPARE(document.TextLines(), QStringList{" b"});
+}
+
+void PrinterDocumentTest::laidOutAgainForSmallerPrint()
+{
+    PrinterDocument document(Metrics);
+    document.SetCurrentX(1000);
+    document.SetCurrentY(1000);
+    // At 100 twips a cell column 14 lies past where "ab" ends; at 50 it
+    // lies before, so there the item follows on instead.
+    document.Print({{0, "ab"}, {14, "c"}});
+    document.Print({});
+    document.Print({{3, "d"}, {0, "ef"}});
+    document.SetCurrentY(5000);
+    document.Print({{2, "g"}});
+
+    const PrinterDocument smaller = document.LaidOutWith({50, 80});
+    QCOMPARE(smaller.Metrics().cellWidth, 50.0);
+    const QList<PrintedLine>& lines = smaller.Lines();
+    QCOMPARE(lines.size(), 4);
+    // Places put in twips stay; columns and line ends follow the new metrics.
+    QCOMPARE(XsOf(lines[0]), (QList<double>{1000, 1100}));
+    QCOMPARE(lines[0].y, 1000.0);
+    QCOMPARE(lines[1].y, 1080.0);
+    QCOMPARE(XsOf(lines[2]), (QList<double>{100, 150}));
+    QCOMPARE(lines[2].y, 1160.0);
+    QCOMPARE(XsOf(lines[3]), (QList<double>{50}));
+    QCOMPARE(lines[3].y, 5000.0);
+    QCOMPARE(smaller.CurrentY(), 5080.0);
+    // The document itself is as it was.
+    QCOMPARE(XsOf(document.Lines()[0]), (QList<double>{1000, 1300}));
+    QCOMPARE(document.Lines()[2].y, 1400.0);
 }
 
 QTEST_APPLESS_MAIN(PrinterDocumentTest)

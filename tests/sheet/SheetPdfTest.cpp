@@ -1,10 +1,14 @@
 // The print font and the PDF a document is rendered into, read back with
 // poppler: words stand on the column grid at the printable area's corner,
 // the header one inch in and down, and lines that do not fit go to the next
-// page whole.
+// page whole. On paper too narrow for 12-point print the font shrinks until
+// every line fits, down to 6 points, and a sheet narrower paper cannot hold
+// is refused.
 
 #include "PdfReadBack.h"
+#include "PickSheet.h"
 #include "PrintFont.h"
+#include "Printer.h"
 #include "SheetRenderer.h"
 
 #include <QBuffer>
@@ -17,13 +21,15 @@
 #include <cmath>
 #include <memory>
 
+Q_DECLARE_METATYPE(tumblepick::GameKind)
+
 using namespace tumblepick;
 using namespace tumblepick::test;
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
-constexpr double kTolerance = 0.25; // points
+constexpr double TwipsPerPoint = 20.0;
+constexpr double Tolerance = 0.25; // points
 
 struct ExpectedWord
 {
@@ -57,7 +63,50 @@ QPageSize SmallPage()
     return QPageSize(QSizeF(300, 150), QPageSize::Point, QStringLiteral("small"),
                      QPageSize::ExactMatch);
 }
-const QMarginsF kSmallMargins(10, 10, 10, 10);
+const QMarginsF SmallMargins(10, 10, 10, 10);
+
+// The quarter inch CUPS gives a queue's paper when it names no margins.
+const QMarginsF kQuarterInch(18, 18, 18, 18);
+constexpr double kTwoMillimetres = 2 * 72 / 25.4; // in points
+
+QPageSize Roll(double widthMm)
+{
+    return QPageSize(QSizeF(widthMm, 297), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+class NothingSent : public SheetDestination
+{
+public:
+    HandOverResult HandOver(const PrinterDocument&) override
+    {
+        return {HandOverKind::Unexpected, QStringLiteral("nothing is sent from a test")};
+    }
+};
+
+// A whole sheet as a run writes it: the header and sets of one game, the
+// largest numbers so that every number is two digits wide.
+struct WrittenSheet
+{
+    QStringList header; // its two lines, one inch in
+    QStringList grid;   // every line on the grid of cells, as TextLines reads it
+    PrinterDocument document{PrintMetrics{}};
+};
+
+WrittenSheet WriteSheet(GameKind game, int sets)
+{
+    Printer printer(std::make_unique<NothingSent>());
+    PrintHeader(printer);
+    for (int i = 1; i <= sets; ++i) {
+        Set numbers;
+        const int count = game == GameKind::Keno ? 22 : game == GameKind::Pick3 ? 3 : 6;
+        for (int n = 0; n < count; ++n)
+            numbers.push_back(static_cast<std::int16_t>(game == GameKind::Pick3 ? 9 : 59 + n));
+        PrintSet(printer, game, static_cast<std::int16_t>(i), numbers);
+    }
+    return {{QStringLiteral("Tumblepick Lakemark for Windows 95"), QStringLiteral("Good Luck !!!")},
+            printer.Document().TextLines(),
+            printer.Document()};
+}
 
 } // namespace
 
@@ -74,6 +123,10 @@ private Q_SLOTS:
     void linesThatDoNotFitStartAPage();
     void unusablePageFails_data();
     void unusablePageFails();
+    void sheetFitsAcrossThePaper_data();
+    void sheetFitsAcrossThePaper();
+    void sheetTooWideForSmallestPrintIsRefused_data();
+    void sheetTooWideForSmallestPrintIsRefused();
     void rendersOnAWorkerThread();
 };
 
@@ -179,12 +232,12 @@ void SheetPdfTest::wordsStandOnTheGrid()
     QVERIFY2(read, qPrintable(error));
     QCOMPARE(read->pages.size(), 1);
     const QSizeF points = size.size(QPageSize::Point);
-    QVERIFY(std::abs(read->pages.at(0).width() - points.width()) < kTolerance);
-    QVERIFY(std::abs(read->pages.at(0).height() - points.height()) < kTolerance);
+    QVERIFY(std::abs(read->pages.at(0).width() - points.width()) < Tolerance);
+    QVERIFY(std::abs(read->pages.at(0).height() - points.height()) < Tolerance);
 
     QList<PdfWord> words = read->words;
     std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
-        return std::abs(a.yMin - b.yMin) > kTolerance ? a.yMin < b.yMin : a.xMin < b.xMin;
+        return std::abs(a.yMin - b.yMin) > Tolerance ? a.yMin < b.yMin : a.xMin < b.xMin;
     });
     QCOMPARE(words.size(), expected.size());
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -194,18 +247,18 @@ void SheetPdfTest::wordsStandOnTheGrid()
                                   .arg(word.text)
                                   .arg(word.xMin)
                                   .arg(word.yMin)
-                                  .arg(margins.left() + want.x / kTwipsPerPoint)
-                                  .arg(margins.top() + want.y / kTwipsPerPoint);
+                                  .arg(margins.left() + want.x / TwipsPerPoint)
+                                  .arg(margins.top() + want.y / TwipsPerPoint);
         QCOMPARE(word.text, want.text);
-        QVERIFY2(std::abs(word.xMin - (margins.left() + want.x / kTwipsPerPoint)) < kTolerance,
+        QVERIFY2(std::abs(word.xMin - (margins.left() + want.x / TwipsPerPoint)) < Tolerance,
                  qPrintable(where));
-        QVERIFY2(std::abs(word.yMin - (margins.top() + want.y / kTwipsPerPoint)) < kTolerance,
+        QVERIFY2(std::abs(word.yMin - (margins.top() + want.y / TwipsPerPoint)) < Tolerance,
                  qPrintable(where));
     }
     // Spelled out for the first word of the sheet: 72 points in and down.
     QCOMPARE(words.at(0).text, QStringLiteral("Tumblepick"));
-    QVERIFY(std::abs(words.at(0).xMin - margins.left() - 72) < kTolerance);
-    QVERIFY(std::abs(words.at(0).yMin - margins.top() - 72) < kTolerance);
+    QVERIFY(std::abs(words.at(0).xMin - margins.left() - 72) < Tolerance);
+    QVERIFY(std::abs(words.at(0).yMin - margins.top() - 72) < Tolerance);
 }
 
 void SheetPdfTest::carriesTitleAndCreator()
@@ -235,7 +288,7 @@ void SheetPdfTest::linesThatDoNotFitStartAPage_data()
     // How many lines the small page holds follows from the font's line
     // height, so the rows are counted in pages of lines.
     const double lineHeight = PrintFontMetrics().lineHeight;
-    const double printable = (150 - 20) * kTwipsPerPoint;
+    const double printable = (150 - 20) * TwipsPerPoint;
     const int perPage = int(printable / lineHeight);
     const int belowInch = int((printable - 1440) / lineHeight);
     QVERIFY(perPage >= 3 && belowInch >= 1);
@@ -262,7 +315,7 @@ void SheetPdfTest::linesThatDoNotFitStartAPage()
     for (int i = 0; i < trailingBlanks; ++i)
         document.Print({});
 
-    const RenderResult result = RenderSheetPdf(document, {SmallPage(), kSmallMargins});
+    const RenderResult result = RenderSheetPdf(document, {SmallPage(), SmallMargins});
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.pages, pages);
 
@@ -280,13 +333,13 @@ void SheetPdfTest::linesThatDoNotFitStartAPage()
                                         [&](const PdfWord& w) { return w.text == LineLabel(i); });
         QVERIFY2(found != read->words.end(), qPrintable(LineLabel(i)));
         const PdfWord& word = *found;
-        const double bottom = read->pages.at(word.page).height() - kSmallMargins.bottom();
-        QVERIFY2(word.yMin >= kSmallMargins.top() - kTolerance, qPrintable(word.text));
-        QVERIFY2(word.yMax <= bottom + kTolerance, qPrintable(word.text));
-        QVERIFY2(std::abs(word.xMin - kSmallMargins.left()) < kTolerance, qPrintable(word.text));
+        const double bottom = read->pages.at(word.page).height() - SmallMargins.bottom();
+        QVERIFY2(word.yMin >= SmallMargins.top() - Tolerance, qPrintable(word.text));
+        QVERIFY2(word.yMax <= bottom + Tolerance, qPrintable(word.text));
+        QVERIFY2(std::abs(word.xMin - SmallMargins.left()) < Tolerance, qPrintable(word.text));
         QVERIFY(word.page == lastPage || word.page == lastPage + 1);
         if (word.page != lastPage)
-            QVERIFY(std::abs(word.yMin - kSmallMargins.top()) < kTolerance);
+            QVERIFY(std::abs(word.yMin - SmallMargins.top()) < Tolerance);
         lastPage = word.page;
     }
     QCOMPARE(lastPage, pages - 1);
@@ -317,6 +370,134 @@ void SheetPdfTest::unusablePageFails()
     QVERIFY(result.pdf.isEmpty());
     QCOMPARE(result.pages, 0);
     QVERIFY(!result.error.isEmpty());
+}
+
+void SheetPdfTest::sheetFitsAcrossThePaper_data()
+{
+    QTest::addColumn<GameKind>("game");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<QPageSize>("size");
+    QTest::addColumn<QMarginsF>("margins");
+    QTest::addColumn<bool>("fullSize");
+
+    const QMarginsF roll(kTwoMillimetres, kTwoMillimetres, kTwoMillimetres, kTwoMillimetres);
+    // A Keno line is 58 cells, 5.8 inches of 12-point print.
+    QTest::newRow("Keno, Letter") << GameKind::Keno << 5 << QPageSize(QPageSize::Letter)
+                                  << kQuarterInch << true;
+    QTest::newRow("Keno, A4") << GameKind::Keno << 5 << QPageSize(QPageSize::A4) << kQuarterInch
+                              << true;
+    QTest::newRow("Keno, Legal") << GameKind::Keno << 5 << QPageSize(QPageSize::Legal)
+                                 << kQuarterInch << true;
+    QTest::newRow("Keno, A5") << GameKind::Keno << 5 << QPageSize(QPageSize::A5) << kQuarterInch
+                              << false;
+    QTest::newRow("Keno, A5 edge to edge")
+        << GameKind::Keno << 5 << QPageSize(QPageSize::A5) << QMarginsF() << true;
+    QTest::newRow("Keno, A6") << GameKind::Keno << 5 << QPageSize(QPageSize::A6) << kQuarterInch
+                              << false;
+    QTest::newRow("Keno, 80 mm roll") << GameKind::Keno << 2 << Roll(80) << roll << false;
+    QTest::newRow("Lotto, A5") << GameKind::Lotto << 10 << QPageSize(QPageSize::A5) << kQuarterInch
+                               << true;
+    // The header's inch does not shrink with the print, so on narrow paper
+    // its first line is wider than a Pick 3 line and sets the size.
+    QTest::newRow("Pick 3, A6, the header is widest")
+        << GameKind::Pick3 << 3 << QPageSize(QPageSize::A6) << kQuarterInch << false;
+}
+
+void SheetPdfTest::sheetFitsAcrossThePaper()
+{
+    QFETCH(GameKind, game);
+    QFETCH(int, sets);
+    QFETCH(QPageSize, size);
+    QFETCH(QMarginsF, margins);
+    QFETCH(bool, fullSize);
+
+    const WrittenSheet sheet = WriteSheet(game, sets);
+    const RenderResult result = RenderSheetPdf(sheet.document, {size, margins});
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.pages, 1);
+    const QSizeF paper = size.size(QPageSize::Point);
+    const double printable = (paper.width() - margins.left() - margins.right()) * TwipsPerPoint;
+    if (fullSize) {
+        QCOMPARE(result.points, 12.0);
+    } else {
+        QVERIFY2(result.points >= 6 && result.points < 12,
+                 qPrintable(QString::number(result.points)));
+        // No smaller than it has to be: a tenth of a point more and the
+        // widest line, header included, would pass the printable width.
+        const PrintMetrics larger = PrintFontMetrics(result.points + 0.1);
+        double widest = 0;
+        for (qsizetype i = 0; i < sheet.grid.size(); ++i) {
+            const bool inHeader = i < sheet.header.size();
+            const QString& text = inHeader ? sheet.header.at(i) : sheet.grid.at(i);
+            widest = std::max(widest, (inHeader ? 1440 : 0) + text.size() * larger.cellWidth);
+        }
+        QVERIFY2(widest > printable, qPrintable(QString::number(result.points)));
+    }
+
+    // Every word of the sheet is there, on the grid of the size it was
+    // printed at: the header one inch in and down, the set lines in cells
+    // from the left edge.
+    const PrintMetrics metrics = PrintFontMetrics(result.points);
+    QList<ExpectedWord> expected;
+    for (qsizetype i = 0; i < sheet.grid.size(); ++i) {
+        const double y = 1440 + i * metrics.lineHeight;
+        if (i < sheet.header.size())
+            expected += WordsOf(sheet.header.at(i), 1440, y, metrics.cellWidth);
+        else
+            expected += WordsOf(sheet.grid.at(i), 0, y, metrics.cellWidth);
+    }
+    QString error;
+    const std::optional<PdfReadBack> read = ReadPdfWords(result.pdf, &error);
+    QVERIFY2(read, qPrintable(error));
+    QList<PdfWord> words = read->words;
+    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::abs(a.yMin - b.yMin) > Tolerance ? a.yMin < b.yMin : a.xMin < b.xMin;
+    });
+    QCOMPARE(words.size(), expected.size());
+    const double rightEdge = paper.width() - margins.right();
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const PdfWord& word = words.at(i);
+        const ExpectedWord& want = expected.at(i);
+        const double x = margins.left() + want.x / TwipsPerPoint;
+        const double y = margins.top() + want.y / TwipsPerPoint;
+        const QString where = QStringLiteral("%1 at (%2, %3) to %4, wanted (%5, %6) within %7")
+                                  .arg(word.text)
+                                  .arg(word.xMin)
+                                  .arg(word.yMin)
+                                  .arg(word.xMax)
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(rightEdge);
+        QCOMPARE(word.text, want.text);
+        QVERIFY2(std::abs(word.xMin - x) < Tolerance, qPrintable(where));
+        QVERIFY2(std::abs(word.yMin - y) < Tolerance, qPrintable(where));
+        QVERIFY2(word.xMax <= rightEdge + Tolerance, qPrintable(where));
+    }
+}
+
+void SheetPdfTest::sheetTooWideForSmallestPrintIsRefused_data()
+{
+    QTest::addColumn<GameKind>("game");
+    QTest::addColumn<QPageSize>("size");
+
+    // 58 cells of 6-point print are 74 mm; a header line is an inch and 34 cells.
+    QTest::newRow("Keno, 58 mm roll") << GameKind::Keno << Roll(58);
+    QTest::newRow("Keno, 76 mm roll") << GameKind::Keno << Roll(76);
+    QTest::newRow("Pick 3, 60 mm roll, the header is widest") << GameKind::Pick3 << Roll(60);
+}
+
+void SheetPdfTest::sheetTooWideForSmallestPrintIsRefused()
+{
+    QFETCH(GameKind, game);
+    QFETCH(QPageSize, size);
+
+    const QMarginsF edges(kTwoMillimetres, kTwoMillimetres, kTwoMillimetres, kTwoMillimetres);
+    const RenderResult result = RenderSheetPdf(WriteSheet(game, 1).document, {size, edges});
+    QVERIFY(result.pdf.isEmpty());
+    QCOMPARE(result.pages, 0);
+    QVERIFY2(result.error.startsWith(
+                 QLatin1String("The pick sheet does not fit across this printer's paper")),
+             qPrintable(result.error));
 }
 
 void SheetPdfTest::rendersOnAWorkerThread()

@@ -1,10 +1,13 @@
 // The About box and the three ways out: the "E&xit" button, the "E&xit" menu
 // item and closing the window. Each way discards a sheet not sent with
-// "&Print", and none drops a sheet that "&Print" is still handing over.
+// "&Print", and none drops a sheet that "&Print" is still handing over: the
+// window waits for it, answering all the while, and lets the user leave now.
 
+#include "../printing/EventLoopProbe.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
 #include "ScrollBar.h"
+#include "WaitBox.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -12,16 +15,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <chrono>
-#include <thread>
 
 using namespace tumblepick;
 using tumblepick::test::ActiveWindowTest;
+using tumblepick::test::EventLoopProbe;
 using tumblepick::test::Scene;
+
+Q_DECLARE_METATYPE(tumblepick::HandOverKind)
 
 namespace {
 
 constexpr int HandOverWait = 5000;
+// Short enough to wait out, long enough that the other ends come first.
+constexpr std::chrono::milliseconds ShortTimeLimit{1500};
 
 } // namespace
 
@@ -37,11 +45,19 @@ private Q_SLOTS:
     void leavingAfterPrintSendsNothingMore_data();
     void leavingAfterPrintSendsNothingMore();
     void leavingWithNothingPendingIsQuiet();
-    void leavingWaitsForASheetOnItsWay();
-    void leavingTellsOfASheetThatFailedOnItsWay();
-    void leavingGivesUpOnAPrinterThatDoesNotAnswer();
+    void leavingWaitsWithTheWindowAnswering_data();
+    void leavingWaitsWithTheWindowAnswering();
+    void whileLeavingWaitsNothingElseRuns();
+    void leavingSaysNothingOfTheSheetsFate_data();
+    void leavingSaysNothingOfTheSheetsFate();
 
 private:
+    // The waiting box on show over the window, if any.
+    WaitBox* ShownWaitBox() const
+    {
+        WaitBox* box = scene->window.findChild<WaitBox*>();
+        return box != nullptr && box->isVisible() ? box : nullptr;
+    }
     void RunWithPrinting(int count = 2)
     {
         frmLotto& window = scene->window;
@@ -118,6 +134,8 @@ void WindowExitTest::everyWayOutDiscardsAnUnsentSheet()
     QVERIFY(!scene->window.printer().HasPendingDocument());
     QVERIFY(!scene->window.printer().IsHandingOver());
     QCOMPARE(scene->ends.ends, ends);
+    // Nothing was on its way: the program ends at once, with no box.
+    QVERIFY(ShownWaitBox() == nullptr);
     if (way == QLatin1String("close"))
         QVERIFY(!scene->window.isVisible());
     QTest::qWait(50);
@@ -140,6 +158,8 @@ void WindowExitTest::leavingAfterPrintSendsNothingMore()
     scene->window.cmdPrint()->click();
     QVERIFY(scene->window.printer().WaitForHandOver(HandOverWait));
     Leave(way);
+    QVERIFY(ShownWaitBox() == nullptr);
+    QCOMPARE(scene->ends.ends, way == QLatin1String("close") ? 0 : 1);
     QTest::qWait(50);
     QCOMPARE(scene->log.Sheets().size(), 1);
 }
@@ -148,64 +168,152 @@ void WindowExitTest::leavingWithNothingPendingIsQuiet()
 {
     scene->window.cmdExit()->click();
     QCOMPARE(scene->ends.ends, 1);
+    QVERIFY(ShownWaitBox() == nullptr);
     QVERIFY(scene->log.Sheets().isEmpty());
     QVERIFY(scene->boxes.boxes.isEmpty());
 }
 
-void WindowExitTest::leavingWaitsForASheetOnItsWay()
+void WindowExitTest::leavingWaitsWithTheWindowAnswering_data()
 {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("end");
+    for (const char* way : {"button", "menu", "Escape", "close"}) {
+        QTest::addRow("%s, the sheet taken", way) << way << "taken";
+        QTest::addRow("%s, Leave Now", way) << way << "Leave Now";
+    }
+    QTest::newRow("Escape, the time limit") << "Escape"
+                                            << "limit";
+    QTest::newRow("closing the window, the time limit") << "close"
+                                                        << "limit";
+}
+
+void WindowExitTest::leavingWaitsWithTheWindowAnswering()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, end);
+    frmLotto& window = scene->window;
+    scene->log.SetTimeLimit(ShortTimeLimit);
     RunWithPrinting();
     scene->log.HoldBack();
-    scene->window.cmdPrint()->click();
-    QVERIFY(scene->window.printer().IsHandingOver());
-    // The printing system takes the sheet a moment after the user has pressed "E&xit".
-    std::thread printingSystem([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QElapsedTimer sinceSent;
+    sinceSent.start();
+    window.cmdPrint()->click();
+    QVERIFY(window.printer().IsHandingOver());
+
+    EventLoopProbe probe;
+    Leave(way);
+    // Nothing stood still to get here, and the program has not ended yet.
+    QVERIFY(!window.printer().HasPendingDocument());
+    QCOMPARE(scene->ends.ends, 0);
+    QVERIFY(window.isVisible());
+    WaitBox* box = ShownWaitBox();
+    QVERIFY(box != nullptr);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QVERIFY2(box->Text().startsWith(QStringLiteral("Sending the pick sheet to the printer")),
+             qPrintable(box->Text()));
+    QCOMPARE(box->Button()->text(), QStringLiteral("&Leave Now"));
+    // The window keeps handling events while it waits.
+    QTest::qWait(300);
+    QCOMPARE(scene->ends.ends, 0);
+    QVERIFY(window.printer().IsHandingOver());
+
+    if (end == QLatin1String("taken"))
         scene->log.Release();
-    });
-    scene->window.cmdExit()->click();
-    printingSystem.join();
-    QCOMPARE(scene->log.Sheets().size(), 1);
+    else if (end == QLatin1String("Leave Now"))
+        QTest::mouseClick(box->Button(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(scene->ends.ends, 1, 10000);
+    const qint64 endedAfter = sinceSent.elapsed();
+    QVERIFY2(
+        probe.LongestGap() < 100,
+        qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(probe.LongestGap())));
+    QVERIFY(ShownWaitBox() == nullptr);
+
+    if (end == QLatin1String("taken")) {
+        QCOMPARE(scene->log.Sheets().size(), 1);
+        QVERIFY(!window.printer().IsHandingOver());
+    } else {
+        // Left with the sheet still on its way: the window does not stay on
+        // the screen while the printer has its last word.
+        QVERIFY(window.printer().IsHandingOver());
+        QVERIFY(!window.isVisible());
+    }
+    if (end == QLatin1String("limit")) {
+        QVERIFY2(endedAfter >= ShortTimeLimit.count() - 50,
+                 qPrintable(QStringLiteral("ended %1 ms after Print").arg(endedAfter)));
+    } else {
+        QVERIFY2(endedAfter < ShortTimeLimit.count(),
+                 qPrintable(QStringLiteral("ended %1 ms after Print").arg(endedAfter)));
+    }
+    // The end came once, and nothing was told: the user chose to leave.
+    scene->log.Release();
+    QTest::qWait(100);
     QCOMPARE(scene->ends.ends, 1);
-    QVERIFY(!scene->window.printer().IsHandingOver());
     QVERIFY(scene->boxes.boxes.isEmpty());
 }
 
-void WindowExitTest::leavingTellsOfASheetThatFailedOnItsWay()
+void WindowExitTest::whileLeavingWaitsNothingElseRuns()
 {
-    RunWithPrinting();
-    scene->log.Answer(HandOverKind::NotAccepting, QStringLiteral("The printer is off line."));
+    frmLotto& window = scene->window;
+    RunWithPrinting(2);
     scene->log.HoldBack();
-    scene->window.cmdPrint()->click();
-    std::thread printingSystem([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        scene->log.Release();
-    });
-    scene->window.close();
-    printingSystem.join();
-    QCOMPARE(scene->boxes.boxes.size(), 1);
-    const QString text = scene->boxes.boxes.first().text;
-    QVERIFY(text.contains(QStringLiteral("not printed")));
-    QVERIFY(text.contains(QStringLiteral("The printer is off line.")));
-    // The program is ending: the sheet is not offered for another try.
-    QVERIFY(!text.contains(QStringLiteral("kept")));
+    window.cmdPrint()->click();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(ShownWaitBox() != nullptr);
+    QTRY_VERIFY(ShownWaitBox()->isActiveWindow());
+
+    // What the window system would deliver to the window under the box: it
+    // is held back, as the box is modal to the window.
+    QWindow* under = window.windowHandle();
+    QTest::keyClick(under, Qt::Key_Escape);
+    QTest::keyClick(under, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(under, Qt::Key_X, Qt::AltModifier);
+    QTest::mouseClick(under, Qt::LeftButton, {},
+                      window.cmdClear()->mapTo(&window, window.cmdClear()->rect().center()));
+    // Every way out again, as the program itself would take it.
+    window.cmdExit()->click();
+    window.mnuExit()->trigger();
+    QVERIFY(!window.close());
+    QTest::qWait(100);
+    QCOMPARE(window.findChildren<WaitBox*>().size(), 1);
+    QCOMPARE(scene->ends.ends, 0);
+    QCOMPARE(window.MaxID(), std::int16_t{2});
+    QVERIFY(window.lblSet().Label(1)->isVisible());
+    QVERIFY(window.isVisible());
+
+    scene->log.Release();
+    QTRY_COMPARE_WITH_TIMEOUT(scene->ends.ends, 1, 10000);
+    QCOMPARE(scene->log.Sheets().size(), 1);
+    // The way out taken once more after the end ends nothing a second time.
+    window.cmdExit()->click();
+    QTest::qWait(50);
+    QCOMPARE(scene->ends.ends, 1);
+    QCOMPARE(window.findChildren<WaitBox*>().size(), 0);
 }
 
-void WindowExitTest::leavingGivesUpOnAPrinterThatDoesNotAnswer()
+void WindowExitTest::leavingSaysNothingOfTheSheetsFate_data()
 {
+    QTest::addColumn<HandOverKind>("outcome");
+    QTest::newRow("refused") << HandOverKind::NotAccepting;
+    QTest::newRow("queued") << HandOverKind::Queued;
+}
+
+void WindowExitTest::leavingSaysNothingOfTheSheetsFate()
+{
+    // A sheet that was thrown away on the way out cannot be sent again; the
+    // program that the user chose to leave ends without a box that needs OK.
+    QFETCH(HandOverKind, outcome);
     RunWithPrinting();
+    scene->log.Answer(outcome, QStringLiteral("The printer is off line."));
     scene->log.HoldBack();
     scene->window.cmdPrint()->click();
-    QElapsedTimer waited;
-    waited.start();
-    scene->window.mnuExit()->trigger();
-    // A bounded wait, then the user is told and the program ends.
-    QVERIFY(waited.elapsed() >= HandOverWait - 100);
-    QVERIFY(waited.elapsed() < HandOverWait + 2000);
-    QCOMPARE(scene->ends.ends, 1);
-    QCOMPARE(scene->boxes.boxes.size(), 1);
-    QVERIFY(scene->boxes.boxes.first().text.contains(QStringLiteral("may not be printed")));
+    scene->window.close();
+    QVERIFY(ShownWaitBox() != nullptr);
     scene->log.Release();
+    QTRY_COMPARE_WITH_TIMEOUT(scene->ends.ends, 1, 10000);
+    QTest::qWait(100);
+    QVERIFY(scene->boxes.boxes.isEmpty());
+    QCOMPARE(scene->ends.ends, 1);
 }
 
 QTEST_MAIN(WindowExitTest)

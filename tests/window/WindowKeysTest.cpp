@@ -32,6 +32,8 @@ private Q_SLOTS:
     void escapeLeavesAsExitDoes();
     void tabMovesAmongEnabledCommandButtons_data();
     void tabMovesAmongEnabledCommandButtons();
+    void tabPassesGamesAndCountThatHadTheFocus_data();
+    void tabPassesGamesAndCountThatHadTheFocus();
 
 private:
     QWidget* Focused() const { return QApplication::focusWidget(); }
@@ -184,6 +186,63 @@ void WindowKeysTest::tabMovesAmongEnabledCommandButtons()
         QCOMPARE(Focused()->objectName(), order[i]);
     }
     // Option buttons, the scroll bar, the count box and the labels are no tab stops.
+    for (QWidget* control :
+         window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QPushButton*>(control) == nullptr)
+            QVERIFY2(!(control->focusPolicy() & Qt::TabFocus), qPrintable(control->objectName()));
+    }
+}
+
+void WindowKeysTest::tabPassesGamesAndCountThatHadTheFocus_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("previous");
+    QTest::newRow("Keno") << QStringList{"optKeno"} << "cmdDoQuickPick"
+                          << "cmdExit";
+    QTest::newRow("Keno, then the count's arrow")
+        << QStringList{"optKeno", "hsbHowMany"} << "cmdDoQuickPick"
+        << "cmdExit";
+    QTest::newRow("every game, then the count's arrow")
+        << QStringList{"optBig", "opt5", "optKeno", "opt4", "opt3", "opt6", "hsbHowMany"}
+        << "cmdDoQuickPick"
+        << "cmdExit";
+    // The arrow keys move the choice, and the focus with it, to Pick 4.
+    QTest::newRow("Keno, then Down") << QStringList{"optKeno", "Down"} << "cmdDoQuickPick"
+                                     << "cmdExit";
+}
+
+void WindowKeysTest::tabPassesGamesAndCountThatHadTheFocus()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, next);
+    QFETCH(QString, previous);
+    frmLotto& window = scene->window;
+    for (const QString& click : clicks) {
+        if (click == QLatin1String("Down")) {
+            Key(Qt::Key_Down);
+            continue;
+        }
+        auto* control = window.Client()->findChild<QWidget*>(click);
+        // A game is clicked on its button, the count on its right arrow.
+        const QPoint at =
+            click == QLatin1String("hsbHowMany")
+                ? QPoint(control->width() - control->height() / 2, control->height() / 2)
+                : QPoint(control->height() / 2, control->height() / 2);
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+        QCOMPARE(Focused(), control);
+    }
+    QWidget* const hadFocus = Focused();
+    Key(Qt::Key_Tab);
+    QCOMPARE(Focused()->objectName(), next);
+    hadFocus->setFocus();
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Focused()->objectName(), previous);
+    // And on round the command buttons, never back to a game or the count.
+    for (const char* expected : {"cmdDoQuickPick", "cmdExit", "cmdDoQuickPick"}) {
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focused()->objectName(), QString::fromLatin1(expected));
+    }
     for (QWidget* control :
          window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QPushButton*>(control) == nullptr)

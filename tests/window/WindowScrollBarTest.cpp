@@ -64,6 +64,11 @@ private Q_SLOTS:
     void loweredMaximumPullsTheValueDownAndReportsIt();
     void valueStaysWithinTheRange();
     void arrowAndTroughClicksMoveByOne();
+    void everyTroughClickMovesOneTowardThePointer_data();
+    void everyTroughClickMovesOneTowardThePointer();
+    void troughClickAfterAPressCutShortByTheLock();
+    void keysMoveTheWayTheirArrowPoints_data();
+    void keysMoveTheWayTheirArrowPoints();
     void thumbDragReportsEveryStepOnce();
 };
 
@@ -127,6 +132,109 @@ void WindowScrollBarTest::arrowAndTroughClicksMoveByOne()
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 30, bar.height() / 2));
     QCOMPARE(int(bar.Value()), 3);
     QCOMPARE(change.size(), 2);
+}
+
+void WindowScrollBarTest::everyTroughClickMovesOneTowardThePointer_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("rightOfThumb");
+    QTest::addColumn<int>("valueAfter");
+    for (const auto& [button, name] :
+         {std::pair{Qt::LeftButton, "left"}, std::pair{Qt::MiddleButton, "middle"},
+          std::pair{Qt::RightButton, "right"}}) {
+        for (const auto& [modifiers, held] :
+             {std::pair{Qt::NoModifier, ""}, std::pair{Qt::ShiftModifier, "shift "}}) {
+            QTest::addRow("%s%s, right of the thumb", held, name)
+                << int(button) << int(modifiers) << true << 4;
+            QTest::addRow("%s%s, left of the thumb", held, name)
+                << int(button) << int(modifiers) << false << 2;
+        }
+    }
+}
+
+void WindowScrollBarTest::everyTroughClickMovesOneTowardThePointer()
+{
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(bool, rightOfThumb);
+    QFETCH(int, valueAfter);
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(3);
+    bar.resize(185, 17);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy change(&bar, &ScrollBar::Change);
+    // Far from the thumb, where a jump to the pointer would show.
+    const ThumbDrag thumb(bar);
+    const int x = rightOfThumb ? bar.width() - bar.height() - 4 : bar.height() + 2;
+    QVERIFY(x < thumb.Thumb().x() - 10 || x > thumb.Thumb().x() + 10);
+    QTest::mouseClick(&bar, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers),
+                      QPoint(x, bar.height() / 2));
+    QCOMPARE(int(bar.Value()), valueAfter);
+    QCOMPARE(change.size(), 1);
+    QVERIFY(!bar.isSliderDown());
+    // No menu offers to scroll to the pointer instead.
+    QCOMPARE(bar.contextMenuPolicy(), Qt::PreventContextMenu);
+}
+
+void WindowScrollBarTest::troughClickAfterAPressCutShortByTheLock()
+{
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(3);
+    bar.resize(185, 17);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QPoint trough(bar.width() - bar.height() - 4, bar.height() / 2);
+    // A run locks the bar while the trough is held: the release never comes.
+    QTest::mousePress(&bar, Qt::LeftButton, {}, trough);
+    QCOMPARE(int(bar.Value()), 4);
+    bar.setEnabled(false);
+    QTest::qWait(600);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, trough);
+    QCOMPARE(int(bar.Value()), 4);
+    bar.setEnabled(true);
+    QVERIFY(!bar.isSliderDown());
+    // Every button's next click is again one step, and one only.
+    for (Qt::MouseButton button : {Qt::MiddleButton, Qt::RightButton, Qt::LeftButton}) {
+        const int before = bar.Value();
+        QTest::mouseClick(&bar, button, {}, trough);
+        QCOMPARE(int(bar.Value()), before + 1);
+    }
+    QTest::qWait(600);
+    QCOMPARE(int(bar.Value()), 7);
+}
+
+void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("valueAfter");
+    QTest::newRow("Right") << int(Qt::Key_Right) << 11;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 11;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 11;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 9;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 9;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 9;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 1;
+    QTest::newRow("End") << int(Qt::Key_End) << 20;
+}
+
+void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints()
+{
+    QFETCH(int, key);
+    QFETCH(int, valueAfter);
+    ScrollBar bar;
+    bar.setRange(1, 20);
+    bar.setValue(10);
+    bar.resize(185, 17);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy change(&bar, &ScrollBar::Change);
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(int(bar.Value()), valueAfter);
+    QCOMPARE(change.size(), 1);
 }
 
 void WindowScrollBarTest::thumbDragReportsEveryStepOnce()

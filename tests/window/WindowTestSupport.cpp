@@ -29,6 +29,12 @@ HandOverResult FakeDestination::HandOver(const PrinterDocument& document)
     return m_shared->answer;
 }
 
+std::chrono::milliseconds FakeDestination::TimeLimit() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->timeLimit;
+}
+
 JobNews FakeDestination::FollowJob(const HandOverResult& accepted, const FollowControl&)
 {
     QMutexLocker lock(&m_shared->mutex);
@@ -73,6 +79,12 @@ void SheetLog::HoldBack()
 void SheetLog::Release()
 {
     m_shared->release.release();
+}
+
+void SheetLog::SetTimeLimit(std::chrono::milliseconds limit)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->timeLimit = limit;
 }
 
 BoxRecorder::BoxRecorder()

@@ -19,6 +19,7 @@
 #include <QSemaphore>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
 class QRadioButton;
@@ -39,12 +40,15 @@ public:
         HandOverResult answer{HandOverKind::Printed, QString()};
         bool holdBack = false;
         QSemaphore release;
+        std::chrono::milliseconds timeLimit = HandOverTimeLimit;
         JobNews news; // what following a taken sheet's job tells
         int followed = 0;
     };
 
     explicit FakeDestination(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
     HandOverResult HandOver(const PrinterDocument& document) override;
+    // What the fake claims; a held hand-over does not keep to it.
+    std::chrono::milliseconds TimeLimit() const override;
     JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
 
 private:
@@ -69,6 +73,8 @@ public:
     // Hand-overs wait until Release() while held back.
     void HoldBack();
     void Release();
+    // The time limit the fake claims for its hand-overs.
+    void SetTimeLimit(std::chrono::milliseconds limit);
 
 private:
     std::shared_ptr<FakeDestination::Shared> m_shared;

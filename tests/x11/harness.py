@@ -65,12 +65,13 @@ def tool(name):
 def check_tools():
     for name in TOOLS:
         tool(name)
-    try:
-        subprocess.run(["/usr/bin/python3", "-c", "import pyatspi"], check=True,
-                       capture_output=True, timeout=30)
-    except subprocess.CalledProcessError:
-        raise MissingTool("/usr/bin/python3 cannot import pyatspi: install the Debian package "
-                          "python3-pyatspi (and list it in scripts/debian-packages.txt)")
+    for module, package in (("pyatspi", "python3-pyatspi"), ("Xlib", "python3-xlib")):
+        try:
+            subprocess.run(["/usr/bin/python3", "-c", "import " + module], check=True,
+                           capture_output=True, timeout=30)
+        except subprocess.CalledProcessError:
+            raise MissingTool("/usr/bin/python3 cannot import %s: install the Debian package %s "
+                              "(and list it in scripts/debian-packages.txt)" % (module, package))
 
 
 def wait_for(what, probe, timeout=15.0, interval=0.1):

@@ -5,7 +5,7 @@ temporary prefix), starting the installed `tumblepick` with a clean
 environment on a session's desktop, finding its windows, and acting on it only
 from outside: xdotool keys and clicks, the window manager's close request.
 It reads the program only from outside too: xwininfo and xprop, screenshots of
-the root window and the accessibility tree. It knows nothing of the program's
+the root window, the accessibility tree and the window manager's ping. It knows nothing of the program's
 code.
 """
 
@@ -16,6 +16,7 @@ import time
 from pathlib import Path
 
 import accessible
+import xping
 from harness import install_prefix, tool, wait_for
 from picture import Picture
 
@@ -45,10 +46,16 @@ class Program:
 
     _count = 0
 
-    def __init__(self, session, build_dir, scale=None):
+    def __init__(self, session, build_dir, scale=None, cups_server=None):
         self.session = session
         env = {k: session.env[k] for k in ("PATH", "LANG", "HOME", "XDG_RUNTIME_DIR", "DISPLAY",
                                            "DBUS_SESSION_BUS_ADDRESS", "CUPS_SERVER")}
+        # The installed icons come first in the icon theme, as on a desktop
+        # where the program is installed.
+        program = install(build_dir)
+        env["XDG_DATA_DIRS"] = "%s:/usr/local/share:/usr/share" % (program.parent.parent / "share")
+        if cups_server:
+            env["CUPS_SERVER"] = cups_server
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "TUMBLEPICK_X11_SESSION": session.env["TUMBLEPICK_X11_SESSION"]})
         if scale:
@@ -57,7 +64,7 @@ class Program:
         self.env = env
         Program._count += 1
         self.log_name = "tumblepick-%d" % Program._count
-        self.proc = session.spawn([str(install(build_dir))], self.log_name, env=env)
+        self.proc = session.spawn([str(program)], self.log_name, env=env)
         self.wid = wait_for("the main window to be mapped and framed", self._framed, timeout=30)
         wait_for("the program on the accessibility bus", self._frame_showing, timeout=30)
         self._settle()
@@ -124,6 +131,11 @@ class Program:
             return None
         return tuple(int(v) for v in text.split("=", 1)[1].split(","))
 
+    def ping(self, timeout):
+        """Pings the main window as the window manager does (_NET_WM_PING);
+        returns the seconds the answer took, or None when none came."""
+        return xping.ping(self.env["DISPLAY"], self.wid, timeout)
+
     def tree(self, required=True):
         tree = accessible.snapshot(self.env, "tumblepick", self.proc.pid)
         if tree is None and required:
@@ -147,6 +159,17 @@ class Program:
                        env=self.env, check=True, timeout=20)
         time.sleep(0.25)
 
+    def burst(self, *steps, gap_ms=20):
+        """Keys and left clicks sent back to back, gap_ms apart, by one
+        xdotool command, as fast fingers send them: each step is a key as
+        xdotool names it, or "click" (the left button where the pointer is)."""
+        argv = [tool("xdotool")]
+        for i, step in enumerate(steps):
+            if i:
+                argv += ["sleep", "%.3f" % (gap_ms / 1000.0)]
+            argv += ["click", "1"] if step == "click" else ["key", "--clearmodifiers", step]
+        subprocess.run(argv, env=self.env, check=True, timeout=20)
+
     def move_pointer(self, x, y):
         xdo = tool("xdotool")
         where = subprocess.run([xdo, "getmouselocation", "--shell"], env=self.env,
@@ -158,9 +181,11 @@ class Program:
                            check=True, timeout=20)
             time.sleep(0.08)
 
-    def click(self, x, y):
+    def click(self, x, y, button=1):
+        """A click of a mouse button (1 left, 2 middle, 3 right) at a place."""
         self.move_pointer(int(x), int(y))
-        subprocess.run([tool("xdotool"), "click", "1"], env=self.env, check=True, timeout=20)
+        subprocess.run([tool("xdotool"), "click", str(button)], env=self.env, check=True,
+                       timeout=20)
         time.sleep(0.25)
 
     def clicks(self, x, y, times, delay_ms=120):

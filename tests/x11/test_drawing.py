@@ -111,7 +111,9 @@ class WhatIsDrawn(DesktopCase):
 
     def test_icon_is_the_32_by_32_flag(self):
         w = self.window
-        text = w.xprop(w.wid, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON")
+        # The icon theme gives every size up to 256 pixels: read all of it.
+        text = w.xprop(w.wid, "-len", "100000000", "-notype", "-f", "_NET_WM_ICON", "32c",
+                       "_NET_WM_ICON")
         self.assertIn("=", text, "the window has no _NET_WM_ICON")
         values = [int(v) for v in text.split("=", 1)[1].split(",")]
         images = {}

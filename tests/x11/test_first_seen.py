@@ -2,8 +2,11 @@
 its border that does not resize, its place in the middle of the screen, the
 size of its client area and the state its controls start in."""
 
+import configparser
 import re
+from pathlib import Path
 
+from harness import install_prefix
 from x11case import GAMES, TITLE, DesktopCase, main
 
 
@@ -17,6 +20,16 @@ class FirstSeenChecks:
         w = self.window
         self.assertIn('WM_NAME(STRING) = "%s"' % TITLE, w.xprop(w.wid, "WM_NAME"))
         self.assertIn('_NET_WM_NAME(UTF8_STRING) = "%s"' % TITLE, w.xprop(w.wid, "_NET_WM_NAME"))
+
+    def test_window_class_matches_the_desktop_entry(self):
+        # Docks and task bars match the window with its desktop entry by this.
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.read(Path(install_prefix()) / "share" / "applications" / "tumblepick.desktop")
+        wm_class = entry["Desktop Entry"]["StartupWMClass"]
+        w = self.window
+        found = re.search(r'WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"', w.xprop(w.wid, "WM_CLASS"))
+        self.assertTrue(found, "the window has no WM_CLASS")
+        self.assertEqual(found.group(2), wm_class)
 
     def test_border_does_not_resize(self):
         w = self.window

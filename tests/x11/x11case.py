@@ -72,9 +72,10 @@ class DesktopCase(unittest.TestCase):
         cls.addClassCleanup(cls.session.stop)
         cls.session.start()
 
-    def start_program(self, scale=None):
-        """A program for this case alone, ended when the case ends."""
-        program = Program(self.session, BUILD_DIR, scale)
+    def start_program(self, scale=None, cups_server=None):
+        """A program for this case alone, ended when the case ends; it prints
+        through the session's private scheduler unless given another."""
+        program = Program(self.session, BUILD_DIR, scale, cups_server)
         self.addCleanup(_end, program)
         return Window(program)
 

@@ -1,0 +1,53 @@
+#include "SheetFit.h"
+
+#include "PrintFont.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+
+namespace tumblepick {
+
+namespace {
+
+// Where the rightmost character of the sheet ends, in twips: each item's
+// place plus the width the font really gives its text.
+double WidestLine(const PrinterDocument& document, const QFontMetricsF& metrics)
+{
+    double widest = 0;
+    for (const PrintedLine& line : document.Lines()) {
+        for (const PlacedItem& item : line.items)
+            widest = std::max(widest, item.x + metrics.horizontalAdvance(item.text));
+    }
+    return widest;
+}
+
+// Rounding in the font's widths is far below this.
+constexpr double kTolerance = 1e-6;
+
+} // namespace
+
+SheetFit FitAcross(const PrinterDocument& document, double printableWidth,
+                   const QPaintDevice& device)
+{
+    SheetFit fit;
+    double points = PrintFontPoints;
+    for (;;) {
+        fit.points = points;
+        fit.document = document.LaidOutWith(PrintFontMetrics(points));
+        fit.widest = WidestLine(fit.document, QFontMetricsF(PrintFont(points), &device));
+        fit.fits = fit.widest <= printableWidth + kTolerance;
+        if (fit.fits || points <= SmallestPrintFontPoints)
+            return fit;
+        // Widths that come from cells shrink in step with the size and those
+        // put in twips do not, so this guess is never below the largest size
+        // that fits; from it the loop closes in on that size from above.
+        double next = std::floor(points * printableWidth / fit.widest * 10) / 10;
+        if (next >= points)
+            next = points - 0.1;
+        points = std::max(SmallestPrintFontPoints, next);
+    }
+}
+
+} // namespace tumblepick

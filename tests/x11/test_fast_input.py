@@ -1,0 +1,153 @@
+"""Fast fingers on the real window: access keys followed at once by Enter or
+a click, each acting at once and in the order sent; Tab after a game button
+and the count had the focus; the count's keys and every kind of click in
+its trough moving it by one."""
+
+import time
+
+from harness import wait_for
+from test_session import sheet_text
+from x11case import TITLE, DesktopCase, main, number_text, numbers_in
+
+HEADER = "Good Luck !!!"
+
+
+class FastInput(DesktopCase):
+    screen = (1024, 768)
+
+    def printing_on(self, w):
+        w.choose_menu("Tumblepick", "Printing Options", "Printing On")
+        w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
+
+    def names(self, w, tree=None):
+        return [label.name for label in w.result_labels(tree)]
+
+    def settled(self, w):
+        """The tree once the window has stopped changing: a click Qt would
+        deliver late has come by then."""
+        time.sleep(0.5)
+        return w.tree()
+
+    def printed_sheet(self, jobs_before):
+        jobs = wait_for("the sheet at the private queue",
+                        lambda: self.session.jobs()[len(jobs_before):], timeout=30)
+        time.sleep(1.0)
+        self.assertEqual(len(self.session.jobs()), len(jobs_before) + 1)
+        return [line.strip() for line in sheet_text(jobs[0]).splitlines() if line.strip()]
+
+    def assert_sheet_of(self, lines, shown):
+        """The sheet holds one header and the sets on the window, in order,
+        each once (a second run's lines would be printed over the first's)."""
+        text = "\n".join(lines)
+        self.assertEqual(lines[:2], [TITLE, HEADER], text)
+        self.assertEqual(lines.count(HEADER), 1, text)
+        printed = []
+        for line in lines[2:]:
+            self.assertRegex(line, r"^\[Game\s*\d+\s*\]", text)
+            head, rest = line.split("]", 1)
+            printed.append((numbers_in(head), numbers_in(rest)))
+        self.assertEqual(printed, [([i + 1], numbers) for i, numbers in enumerate(shown)], text)
+
+    def test_access_key_then_enter_makes_one_run(self):
+        w = self.start_program()
+        self.printing_on(w)
+        self.assertEqual(w.arrow_clicks_to(2), 1)
+        w.burst("alt+q", "Return")
+        w.wait_results(2)
+        tree = self.settled(w)
+        shown = [numbers_in(name) for name in self.names(w, tree)]
+        self.assertEqual(len(shown), 2)
+        self.assertTrue(w.button("Print", tree).enabled)
+        jobs = self.session.jobs()
+        w.key("alt+p")
+        self.assert_sheet_of(self.printed_sheet(jobs), shown)
+
+    def test_game_key_then_enter_runs_that_game(self):
+        w = self.start_program()
+        w.arrow_clicks(11)
+        self.assertEqual(w.count_box().text, number_text(12))
+        w.burst("alt+k", "Return")
+        labels = w.wait_results(5)
+        tree = self.settled(w)
+        self.assertEqual(len(w.result_labels(tree)), 5)
+        for label in labels:
+            self.assertEqual(len(numbers_in(label.name)), 22, label.name)
+        self.assertTrue(w.option("Keno", tree).checked)
+        self.assertEqual(w.scroll_bar(tree).value, [5.0, 1.0, 5.0])
+        self.assertEqual(w.count_box(tree).text, number_text(5))
+
+    def test_clear_key_then_enter_makes_a_new_run(self):
+        w = self.start_program()
+        self.assertEqual(w.arrow_clicks_to(3), 2)
+        w.key("Return")
+        before = [label.name for label in w.wait_results(3)]
+        w.burst("alt+c", "Return")
+        w.until("a new run of three after Clear",
+                lambda t: len(self.names(w, t)) == 3 and self.names(w, t) != before)
+        tree = self.settled(w)
+        self.assertEqual(len(self.names(w, tree)), 3)
+        self.assertTrue(w.button("Clear", tree).enabled)
+        self.assertFalse(w.button("Do Quick Picks", tree).enabled)
+
+    def test_print_key_then_clear_click(self):
+        w = self.start_program()
+        self.printing_on(w)
+        w.key("Return")
+        shown = [numbers_in(label.name) for label in w.wait_results(1)]
+        x, y, width, height = w.place("cmdClear")
+        w.move_pointer(x + width // 2, y + height // 2)
+        jobs = self.session.jobs()
+        w.burst("alt+p", "click")
+        w.until("the sets to go", lambda t: not w.result_labels(t))
+        tree = self.settled(w)
+        self.assertFalse(w.button("Clear", tree).enabled, "Clear is enabled in the Ready state")
+        self.assertFalse(w.button("Print", tree).enabled)
+        self.assertTrue(w.button("Do Quick Picks", tree).enabled)
+        self.assertTrue(w.option("Keno", tree).enabled)
+        self.assert_sheet_of(self.printed_sheet(jobs), shown)
+
+    def focused(self, w, tree=None):
+        return [n.name for n in w.main_frame(tree).walk() if "focused" in n.states]
+
+    def test_tab_passes_a_game_and_the_count_that_had_the_focus(self):
+        w = self.start_program()
+        w.click_control("optKeno")
+        w.until("Keno selected", lambda t: w.option("Keno", t).checked)
+        x, y, width, height = w.device(w.scroll_bar().extents)
+        w.click(x + width - height // 2, y + height // 2)
+        w.until("the count at 2", lambda t: w.count_box(t).text == number_text(2))
+        for expected in ["Do Quick Picks", "Exit", "Do Quick Picks", "Exit"]:
+            w.key("Tab")
+            w.until("the focus on %s" % expected, lambda t: self.focused(w, t) == [expected])
+
+    def test_count_keys_move_it_the_way_their_arrows_point(self):
+        w = self.start_program()
+        x, y, width, height = w.device(w.scroll_bar().extents)
+        w.click(x + width - height // 2, y + height // 2)
+        w.until("the count at 2", lambda t: w.count_box(t).text == number_text(2))
+        for key, count in [("Right", 3), ("Up", 4), ("Prior", 5), ("Left", 4), ("Down", 3),
+                           ("Next", 2)]:
+            w.key(key)
+            w.until("%s to make the count %d" % (key, count),
+                    lambda t: w.count_box(t).text == number_text(count))
+
+    def test_every_click_in_the_trough_moves_the_count_by_one(self):
+        w = self.start_program()
+        self.assertEqual(w.arrow_clicks_to(3), 2)
+        x, y, width, height = w.device(w.scroll_bar().extents)
+        right, left = x + width - height - 4, x + height + 2
+        for button, at, count in [(2, right, 4), (3, right, 5), (1, right, 6), (2, left, 5),
+                                  (3, left, 4)]:
+            w.click(at, y + height // 2, button)
+            tree = w.until("button %d to make the count %d" % (button, count),
+                           lambda t: w.count_box(t).text == number_text(count))
+            self.assertEqual(w.scroll_bar(tree).value[0], float(count))
+            menus = [n for n in w.tree().walk() if n.showing and n.role == "menu item"
+                     and "Scroll" in n.name]
+            self.assertEqual(menus, [], "a menu offers to scroll to the pointer")
+        time.sleep(0.5)
+        self.assertEqual(w.count_box().text, number_text(4))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,14 @@
+#include "BuiltInImage.h"
+
+#include <QImageReader>
+
+namespace tumblepick {
+
+QImage ReadBuiltInImage(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace tumblepick

@@ -1,0 +1,14 @@
+#pragma once
+// The window's icon: the flag from the desktop's icon theme, where the
+// installed program put it at every size a dock or task bar asks for, and
+// the flag built into the program where no theme has it (a program started
+// from its build tree). The built-in images are PNG, read without loading an
+// image plugin (BuiltInImage.h); the theme's are read by Qt's icon loader.
+
+#include <QIcon>
+
+namespace tumblepick {
+
+QIcon ProgramIcon();
+
+} // namespace tumblepick

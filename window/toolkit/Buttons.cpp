@@ -1,0 +1,67 @@
+// Buttons that act on their access key at once and only while enabled.
+
+#include "Buttons.h"
+
+#include <QKeySequence>
+#include <QShortcutEvent>
+
+namespace tumblepick {
+
+namespace {
+
+// Handles the button's own access key: a click now, or nothing when the
+// button is disabled. An access key shared by two controls is left to Qt,
+// which then only moves the focus.
+bool PressedByAccessKey(QAbstractButton& button, QEvent* event)
+{
+    if (event->type() != QEvent::Shortcut)
+        return false;
+    const auto* shortcut = static_cast<QShortcutEvent*>(event);
+    if (shortcut->isAmbiguous() || shortcut->key() != QKeySequence::mnemonic(button.text()))
+        return false;
+    if (button.isEnabled()) {
+        // An option button takes the focus as it would from a click, so the
+        // arrow keys go on from the game just chosen.
+        if (button.isCheckable() && (button.focusPolicy() & Qt::ClickFocus))
+            button.setFocus(Qt::ShortcutFocusReason);
+        button.click();
+    }
+    return true;
+}
+
+} // namespace
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+}
+
+bool CommandButton::event(QEvent* event)
+{
+    return PressedByAccessKey(*this, event) || QPushButton::event(event);
+}
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
+{
+}
+
+bool OptionButton::event(QEvent* event)
+{
+    return PressedByAccessKey(*this, event) || QRadioButton::event(event);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the focused button of an exclusive group its tab stop; Tab
+    // is to pass every game button by, so the focus takes no tab stop along.
+    QRadioButton::focusInEvent(event);
+    setFocusPolicy(Qt::FocusPolicy(focusPolicy() & ~Qt::TabFocus));
+}
+
+void OptionButton::nextCheckState()
+{
+    // A click that arrives after the button was disabled selects nothing.
+    if (isEnabled())
+        QRadioButton::nextCheckState();
+}
+
+} // namespace tumblepick

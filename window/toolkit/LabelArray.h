@@ -1,0 +1,78 @@
+#pragma once
+// The indexed array of result labels, lblSet, over QLabels on the window.
+// It owns the labels of elements 1 and up, which it creates as copies of
+// element 0 and removes again; element 0 is the window's and stays. Places
+// and sizes are kept here in whole twips, so that a size set in twips reads
+// back exactly whatever the pixels per twip. The caption is kept as given,
+// line feed and carriage return included, and shown with Qt's line breaks.
+// Where the labels stand and what they say is decided elsewhere (ShowSet).
+
+#include "ResultLabels.h"
+#include "Twips.h"
+
+#include <QString>
+#include <map>
+
+class QLabel;
+class QWidget;
+
+namespace tumblepick {
+
+class LabelArray final : public LabelArrayOps
+{
+public:
+    // Makes element 0 on parent: hidden, empty, 0 x 0 twips until placed.
+    LabelArray(QWidget& parent, const TwipScale& scale);
+    ~LabelArray() override;
+    LabelArray(const LabelArray&) = delete;
+    LabelArray& operator=(const LabelArray&) = delete;
+
+    void Create(std::int16_t i) override;
+    void Remove(std::int16_t i) override;
+
+    int Left(std::int16_t i) const override;
+    int Top(std::int16_t i) const override;
+    int Width(std::int16_t i) const override;
+    int Height(std::int16_t i) const override;
+    void SetLeft(std::int16_t i, int twips) override;
+    void SetTop(std::int16_t i, int twips) override;
+    void SetWidth(std::int16_t i, int twips) override;
+    void SetHeight(std::int16_t i, int twips) override;
+
+    void SetVisible(std::int16_t i, bool visible) override;
+    void SetText(std::int16_t i, const QString& text) override;
+    void Empty(std::int16_t i) override;
+    void SetDescription(std::int16_t i, const QString& text) override;
+
+    // The caption exactly as it was set, line breaks as given.
+    QString Text(std::int16_t i) const;
+    bool Exists(std::int16_t i) const;
+    // The label of element i, or nullptr when element i does not exist.
+    QLabel* Label(std::int16_t i) const;
+    // How many elements exist, element 0 included.
+    int Count() const { return static_cast<int>(m_elements.size()); }
+
+private:
+    struct Element
+    {
+        QLabel* label = nullptr;
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        QString text;
+    };
+
+    Element* Find(std::int16_t i);
+    const Element* Find(std::int16_t i) const;
+    void Place(const Element& element) const;
+    // One of an element's places or sizes in twips: read, or set and applied.
+    int Twips(std::int16_t i, int Element::*field) const;
+    void SetTwips(std::int16_t i, int Element::*field, int twips);
+
+    QWidget& m_parent;
+    TwipScale m_scale;
+    std::map<std::int16_t, Element> m_elements;
+};
+
+} // namespace tumblepick
