@@ -3,7 +3,7 @@ private queue rejects jobs, Print says so in a box that offers "Save as
 PDF..." beside OK, Tab and Enter open the save dialog, a typed path and Enter
 write the file, the program says where it went, and the PDF holds the sets
 on the window. The sheet stays pending: once the queue accepts again, Print
-sends it."""
+sends it. And leaving while the program follows a sheet that is printing."""
 
 import subprocess
 import time
@@ -114,6 +114,32 @@ class SaveWhenNotPrinted(DesktopCase):
         self.assertEqual(sheet_numbers(pdf_text(jobs[0])), shown)
         self.assertEqual([label.name for label in w.result_labels()],
                          [caption("Lotto", numbers) for numbers in shown])
+
+
+class LeaveWhileFollowing(DesktopCase):
+    """A sheet the queue took and the printer is still printing: the program
+    follows the job, and Escape ends it at once all the same."""
+
+    def test_leaving_does_not_wait_for_the_printer(self):
+        does = Path(self.session.cups_dir) / "backend-does"
+        does.write_text("hang 60\n")
+        self.addCleanup(does.unlink)
+        w = self.start_program()
+        w.choose_menu("Tumblepick", "Printing Options", "Printing On")
+        w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
+        w.key("alt+q")
+        w.wait_results(1)
+        w.key("alt+p")
+        wait_for("the printer to be printing the sheet", lambda: any(
+            "printing" in line for line in subprocess.run(
+                [tool("lpstat"), "-p"], env=w.env, capture_output=True,
+                timeout=20).stdout.decode().splitlines()), timeout=30)
+        time.sleep(1.0)
+        started = time.monotonic()
+        w.key("Escape")
+        self.assertEqual(w.wait_end(timeout=10), 0)
+        self.assertLess(time.monotonic() - started, 3.0, "leaving waited for the printer")
+        self.assertEqual(self.session.jobs(), [], "the hanging backend printed meanwhile")
 
 
 if __name__ == "__main__":
