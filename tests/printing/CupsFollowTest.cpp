@@ -158,19 +158,29 @@ void CupsFollowTest::printerWordIsToldOnce()
 void CupsFollowTest::completedOrStillPrintingSaysNothing_data()
 {
     QTest::addColumn<QByteArray>("backend");
-    QTest::newRow("printed") << QByteArray();
-    QTest::newRow("still printing when following ends") << QByteArray("hang 60");
+    QTest::addColumn<bool>("ownerCancels");
+    QTest::newRow("printed") << QByteArray() << false;
+    QTest::newRow("still printing when following ends") << QByteArray("hang 60") << false;
+    QTest::newRow("cancelled by its owner") << QByteArray("hang 60") << true;
 }
 
 void CupsFollowTest::completedOrStillPrintingSaysNothing()
 {
     QFETCH(QByteArray, backend);
+    QFETCH(bool, ownerCancels);
     BackendDoes(backend);
     Printer printer(std::make_unique<CupsDestination>());
     const auto shortly = 3s;
     printer.SetJobFollowing(shortly, LookEvery);
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
-    QVERIFY(SendTaken(printer) > 0);
+    const int job = SendTaken(printer);
+    QVERIFY(job > 0);
+    if (ownerCancels) {
+        QTest::qWait(500);
+        QVERIFY2(
+            m_cups->Admin(QStringLiteral("cancel"), {QStringLiteral("tumblesheet-%1").arg(job)}),
+            qPrintable(m_cups->Error()));
+    }
     QTest::qWait(static_cast<int>(std::chrono::milliseconds(shortly).count()) + 3000);
     const JobNews told = news.isEmpty() ? JobNews{} : news.first().first().value<JobNews>();
     QVERIFY2(news.isEmpty(),
