@@ -9,6 +9,10 @@ namespace tumblepick {
 
 void frmLotto::JobNewsArrived(const JobNews& news)
 {
+    // The user has chosen to leave; a printer's later word does not hold
+    // the program up for an OK.
+    if (m_leaving)
+        return;
     MsgBox(JobNewsText(news), WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
 }
 

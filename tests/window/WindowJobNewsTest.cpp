@@ -22,6 +22,7 @@ private Q_SLOTS:
     void printerNewsIsToldOnce_data();
     void printerNewsIsToldOnce();
     void completedJobSaysNothing();
+    void newsAfterLeavingSaysNothing();
 };
 
 void WindowJobNewsTest::printerNewsIsToldOnce_data()
@@ -78,6 +79,23 @@ void WindowJobNewsTest::completedJobSaysNothing()
     // A message without the printer's words has none of its line.
     const QString text = JobNewsText({JobNewsKind::Aborted, 3, QStringLiteral("Office"), {}});
     QVERIFY(!text.contains(QStringLiteral("says")));
+}
+
+// The user has chosen to leave: the printer's later word holds nothing up.
+void WindowJobNewsTest::newsAfterLeavingSaysNothing()
+{
+    frmLotto& window = scene->window;
+    scene->log.Answer(HandOverKind::Printed, QString(), QStringLiteral("Office"));
+    scene->log.TakeAsJob(9, {JobNewsKind::Aborted, 0, QString(), QStringLiteral("Gone.")});
+    scene->log.NewsLater();
+    scene->Run(window.opt3(), 1, true);
+    window.cmdPrint()->click();
+    QTRY_COMPARE(scene->log.Followed(), 1);
+    window.cmdExit()->click();
+    QCOMPARE(scene->ends.ends, 1);
+    scene->log.Release();
+    QTest::qWait(300);
+    QVERIFY(scene->boxes.boxes.isEmpty());
 }
 
 QTEST_MAIN(WindowJobNewsTest)

@@ -39,6 +39,11 @@ JobNews FakeDestination::FollowJob(const HandOverResult& accepted, const FollowC
 {
     QMutexLocker lock(&m_shared->mutex);
     ++m_shared->followed;
+    if (m_shared->newsLater) {
+        lock.unlock();
+        m_shared->release.tryAcquire(1, 20000);
+        lock.relock();
+    }
     JobNews news = m_shared->news;
     news.jobId = accepted.jobId;
     news.printer = accepted.printer;
@@ -50,6 +55,12 @@ void SheetLog::TakeAsJob(int jobId, JobNews news)
     QMutexLocker lock(&m_shared->mutex);
     m_shared->answer.jobId = jobId;
     m_shared->news = std::move(news);
+}
+
+void SheetLog::NewsLater()
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->newsLater = true;
 }
 
 int SheetLog::Followed() const

@@ -43,6 +43,7 @@ public:
         std::chrono::milliseconds timeLimit = HandOverTimeLimit;
         JobNews news; // what following a taken sheet's job tells
         int followed = 0;
+        bool newsLater = false; // following waits for Release() before it tells
     };
 
     explicit FakeDestination(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
@@ -70,6 +71,8 @@ public:
     // kind None: nothing).
     void TakeAsJob(int jobId, JobNews news);
     int Followed() const;
+    // Following a job waits until Release() before it tells its news.
+    void NewsLater();
     // Hand-overs wait until Release() while held back.
     void HoldBack();
     void Release();
