@@ -57,7 +57,8 @@ private Q_SLOTS:
 private:
     // Tells the backend what to do with the next jobs.
     void BackendDoes(const QByteArray& what);
-    // Sends a sheet and waits until the queue has taken it; returns its job.
+    // Sends a sheet and waits until the queue has taken it, printing or
+    // waiting; returns its job.
     int SendTaken(Printer& printer);
 
     std::unique_ptr<PrivateCups> m_cups;
@@ -98,12 +99,10 @@ void CupsFollowTest::BackendDoes(const QByteArray& what)
 
 int CupsFollowTest::SendTaken(Printer& printer)
 {
-    QSignalSpy printed(&printer, &Printer::SheetPrinted);
-    QSignalSpy notPrinted(&printer, &Printer::SheetNotPrinted);
+    ReportSpy reports(&printer);
     WriteSheet(printer);
     printer.EndDoc();
-    if (!QTest::qWaitFor([&] { return !printed.isEmpty() || !notPrinted.isEmpty(); }, 20000) ||
-        printed.isEmpty()) {
+    if (!reports.Wait(20000) || !reports.notPrinted.isEmpty()) {
         return 0;
     }
     // The queue's newest job is the sheet's.
@@ -128,6 +127,9 @@ void CupsFollowTest::printerWordIsToldOnce_data()
     QTest::newRow("backend stops the queue: stopped")
         << QByteArray("stop Paper jam in tray 2") << JobNewsKind::Stopped
         << QStringLiteral("Paper jam in tray 2");
+    QTest::newRow("backend wants a login: held")
+        << QByteArray("login The printer wants your password") << JobNewsKind::HeldForLogin
+        << QStringLiteral("The printer wants your password");
     QTest::newRow("printer out of paper")
         << QByteArray("paper 30") << JobNewsKind::NeedsPaper << QStringLiteral("Tray 1 is empty");
 }
@@ -159,16 +161,24 @@ void CupsFollowTest::completedOrStillPrintingSaysNothing_data()
 {
     QTest::addColumn<QByteArray>("backend");
     QTest::addColumn<bool>("ownerCancels");
-    QTest::newRow("printed") << QByteArray() << false;
-    QTest::newRow("still printing when following ends") << QByteArray("hang 60") << false;
-    QTest::newRow("cancelled by its owner") << QByteArray("hang 60") << true;
+    QTest::addColumn<bool>("queueStopped");
+    QTest::newRow("printed") << QByteArray() << false << false;
+    QTest::newRow("still printing when following ends") << QByteArray("hang 60") << false << false;
+    QTest::newRow("cancelled by its owner") << QByteArray("hang 60") << true << false;
+    // The user heard that it waits when the queue took it.
+    QTest::newRow("waiting in a stopped queue") << QByteArray() << false << true;
 }
 
 void CupsFollowTest::completedOrStillPrintingSaysNothing()
 {
     QFETCH(QByteArray, backend);
     QFETCH(bool, ownerCancels);
+    QFETCH(bool, queueStopped);
     BackendDoes(backend);
+    if (queueStopped) {
+        QVERIFY2(m_cups->Admin(QStringLiteral("cupsdisable"), {QStringLiteral("tumblesheet")}),
+                 qPrintable(m_cups->Error()));
+    }
     Printer printer(std::make_unique<CupsDestination>());
     const auto shortly = 3s;
     printer.SetJobFollowing(shortly, LookEvery);
