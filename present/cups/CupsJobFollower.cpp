@@ -174,6 +174,14 @@ struct CloseHttp
     void operator()(http_t* http) const { httpClose(http); }
 };
 
+// A scheduler that wants a login to show a job gets none: CUPS would
+// otherwise ask for a password on the terminal. The callback belongs to this
+// thread.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*)
+{
+    return nullptr;
+}
+
 } // namespace
 
 JobNews FollowCupsJob(const HandOverResult& accepted, const FollowControl& control)
@@ -181,6 +189,7 @@ JobNews FollowCupsJob(const HandOverResult& accepted, const FollowControl& contr
     if (accepted.jobId <= 0 || accepted.printer.isEmpty()) {
         return {};
     }
+    cupsSetPasswordCB2(NoPassword, nullptr);
     std::unique_ptr<http_t, CloseHttp> http;
     while (!control.ShouldEnd()) {
         if (!http) {
