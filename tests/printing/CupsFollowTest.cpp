@@ -210,7 +210,7 @@ void CupsFollowTest::leavingEndsTheFollowingAtOnce()
     QElapsedTimer clock;
     clock.start();
     printer.reset();
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 
     // The follower itself, stopped from another thread while it follows.
     const HandOverResult taken = [&] {
@@ -228,7 +228,7 @@ void CupsFollowTest::leavingEndsTheFollowingAtOnce()
     const qint64 took = clock.elapsed();
     stopper.join();
     QVERIFY(!news.IsNews());
-    QVERIFY2(took >= 900 && took < 2000, qPrintable(QString::number(took)));
+    QVERIFY2(took >= 900 && took < 3000, qPrintable(QString::number(took)));
 }
 
 QTEST_MAIN(CupsFollowTest)

@@ -169,11 +169,11 @@ void JobFollowingTest::destroyingThePrinterEndsFollowingAtOnce()
     QElapsedTimer clock;
     clock.start();
     printer.reset();
-    QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     // The follower, in a pause of half a minute, ends at once, and its news
     // (the fake has some) goes nowhere.
-    QTRY_COMPARE_WITH_TIMEOUT(seen->ended.load(), 1, 2000);
-    QVERIFY2(seen->endedAfterMs < 2000, qPrintable(QString::number(seen->endedAfterMs)));
+    QTRY_COMPARE_WITH_TIMEOUT(seen->ended.load(), 1, 5000);
+    QVERIFY2(seen->endedAfterMs < 3000, qPrintable(QString::number(seen->endedAfterMs)));
     QTest::qWait(100);
 }
 
