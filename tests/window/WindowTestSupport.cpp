@@ -35,6 +35,40 @@ std::chrono::milliseconds FakeDestination::TimeLimit() const
     return m_shared->timeLimit;
 }
 
+JobNews FakeDestination::FollowJob(const HandOverResult& accepted, const FollowControl&)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    ++m_shared->followed;
+    if (m_shared->newsLater) {
+        lock.unlock();
+        m_shared->release.tryAcquire(1, 20000);
+        lock.relock();
+    }
+    JobNews news = m_shared->news;
+    news.jobId = accepted.jobId;
+    news.printer = accepted.printer;
+    return news;
+}
+
+void SheetLog::TakeAsJob(int jobId, JobNews news)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->answer.jobId = jobId;
+    m_shared->news = std::move(news);
+}
+
+void SheetLog::NewsLater()
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->newsLater = true;
+}
+
+int SheetLog::Followed() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->followed;
+}
+
 QList<QStringList> SheetLog::Sheets() const
 {
     QMutexLocker lock(&m_shared->mutex);
@@ -68,14 +102,35 @@ BoxRecorder::BoxRecorder()
 {
     m_previous = SetMessageBoxFunction(
         [this](const QString& text, const QString& title, int style, QWidget*) {
-            boxes.append({text, title, style});
+            boxes.append({text, title, style, QString()});
             return MsgBoxOk;
         });
+    m_previousOffer = SetOfferBoxFunction([this](const QString& text, const QString& title,
+                                                 int style, const QString& offer, QWidget*) {
+        boxes.append({text, title, style, offer});
+        return answers.isEmpty() ? MsgBoxOk : answers.takeFirst();
+    });
 }
 
 BoxRecorder::~BoxRecorder()
 {
     SetMessageBoxFunction(m_previous);
+    SetOfferBoxFunction(m_previousOffer);
+}
+
+SaveDialogRecorder::SaveDialogRecorder()
+{
+    m_previous =
+        SetSaveDialogFunction([this](const QString& caption, const QString& startPath,
+                                     const QString& filter, const QString& suffix, QWidget*) {
+            asked.append({caption, startPath, filter, suffix});
+            return paths.isEmpty() ? QString() : paths.takeFirst();
+        });
+}
+
+SaveDialogRecorder::~SaveDialogRecorder()
+{
+    SetSaveDialogFunction(m_previous);
 }
 
 EndRecorder::EndRecorder()

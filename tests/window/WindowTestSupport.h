@@ -5,7 +5,9 @@
 // the twips a widget stands at. Nothing here shows a box or ends a process.
 
 #include "MsgBox.h"
+#include "OfferBox.h"
 #include "ProgramEnd.h"
+#include "SaveDialog.h"
 #include "SheetDestination.h"
 #include "Twips.h"
 #include "frmLotto.h"
@@ -39,12 +41,16 @@ public:
         bool holdBack = false;
         QSemaphore release;
         std::chrono::milliseconds timeLimit = HandOverTimeLimit;
+        JobNews news; // what following a taken sheet's job tells
+        int followed = 0;
+        bool newsLater = false; // following waits for Release() before it tells
     };
 
     explicit FakeDestination(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
     HandOverResult HandOver(const PrinterDocument& document) override;
     // What the fake claims; a held hand-over does not keep to it.
     std::chrono::milliseconds TimeLimit() const override;
+    JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
 
 private:
     std::shared_ptr<Shared> m_shared;
@@ -61,6 +67,12 @@ public:
     }
     QList<QStringList> Sheets() const;
     void Answer(HandOverKind kind, const QString& message, const QString& printer = {});
+    // The sheets it takes get job jobId, whose following tells news (of
+    // kind None: nothing).
+    void TakeAsJob(int jobId, JobNews news);
+    int Followed() const;
+    // Following a job waits until Release() before it tells its news.
+    void NewsLater();
     // Hand-overs wait until Release() while held back.
     void HoldBack();
     void Release();
@@ -76,10 +88,13 @@ struct ShownBox
     QString text;
     QString title;
     int style = 0;
+    QString offer; // the extra button's caption; empty for a box with OK alone
 };
 
-// Takes the message box's place while it lives and keeps what would have
-// been shown.
+// Takes the place of the message box and of the box with an extra button
+// while it lives, and keeps what would have been shown, in order. A box with
+// an extra button is answered from answers, first to last, and with OK once
+// none is left.
 class BoxRecorder
 {
 public:
@@ -88,9 +103,35 @@ public:
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
     QList<ShownBox> boxes;
+    QList<int> answers;
 
 private:
     MessageBoxFunction m_previous;
+    OfferBoxFunction m_previousOffer;
+};
+
+struct AskedSave
+{
+    QString caption;
+    QString startPath;
+    QString filter;
+    QString suffix;
+};
+
+// Takes the save dialog's place while it lives: keeps what it was asked and
+// answers with paths, first to last, and as cancelled once none is left.
+class SaveDialogRecorder
+{
+public:
+    SaveDialogRecorder();
+    ~SaveDialogRecorder();
+    SaveDialogRecorder(const SaveDialogRecorder&) = delete;
+    SaveDialogRecorder& operator=(const SaveDialogRecorder&) = delete;
+    QList<AskedSave> asked;
+    QStringList paths;
+
+private:
+    SaveDialogFunction m_previous;
 };
 
 // Counts the program's ends while it lives, instead of ending it.
@@ -120,6 +161,7 @@ struct Scene
 
     SheetLog log;
     BoxRecorder boxes;
+    SaveDialogRecorder saveDialog;
     EndRecorder ends;
     frmLotto window;
 };
