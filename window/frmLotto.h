@@ -148,6 +148,9 @@ private:
     void HandOverEnded();
     void SheetNotPrinted(const HandOverResult& failure, bool sheetKept);
     void SheetQueued(const HandOverResult& notice);
+    // Tells why a kept sheet was not printed and offers to save it as PDF.
+    void OfferToSaveSheet(const QString& text);
+    void JobNewsArrived(const JobNews& news);
 
     TwipScale m_scale;
     std::unique_ptr<Generator> m_generator;

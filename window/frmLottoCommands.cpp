@@ -20,6 +20,7 @@ void frmLotto::connectPrinter()
     connect(m_printer.get(), &Printer::SheetNotPrinted, this, &frmLotto::SheetNotPrinted);
     connect(m_printer.get(), &Printer::SheetQueued, this, &frmLotto::SheetQueued);
     connect(m_printer.get(), &Printer::HandOverEnded, this, &frmLotto::HandOverEnded);
+    connect(m_printer.get(), &Printer::JobNewsArrived, this, &frmLotto::JobNewsArrived);
 }
 
 void frmLotto::cmdDoQuickPick_Click()
@@ -64,8 +65,14 @@ void frmLotto::SheetNotPrinted(const HandOverResult& failure, bool sheetKept)
     // program instead of holding it up for an OK.
     if (m_leaving)
         return;
-    MsgBox(SheetNotPrintedText(failure, sheetKept), WindowTitle,
-           MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
+    const QString text = SheetNotPrintedText(failure, sheetKept);
+    // Only a sheet still kept can be saved; one that "&Clear", "Printing Off"
+    // or leaving threw away meanwhile was thrown away on purpose.
+    if (sheetKept) {
+        OfferToSaveSheet(text);
+        return;
+    }
+    MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
 }
 
 void frmLotto::SheetQueued(const HandOverResult& notice)

@@ -1,5 +1,6 @@
 #include "CupsDestination.h"
 
+#include "CupsJobFollower.h"
 #include "CupsJobs.h"
 #include "CupsPaper.h"
 #include "CupsReasons.h"
@@ -65,10 +66,11 @@ public:
                 return SettleLeftJob(*failure);
             }
         }
-        if (m_stopped) {
-            return {HandOverKind::Queued, reasons::WaitsInStoppedQueue(m_printer), m_printer};
-        }
-        return {HandOverKind::Printed, QString(), m_printer};
+        HandOverResult taken{m_stopped ? HandOverKind::Queued : HandOverKind::Printed,
+                             m_stopped ? reasons::WaitsInStoppedQueue(m_printer) : QString(),
+                             m_printer};
+        taken.jobId = m_takenJob;
+        return taken;
     }
 
 private:
@@ -176,6 +178,7 @@ private:
         if (!IsSuccess(status)) {
             return m_session.FailureOf(CupsRequest::Confirm, status, m_printer);
         }
+        m_takenJob = m_jobId;
         m_jobId = 0; // complete: nothing left to withdraw
         return std::nullopt;
     }
@@ -238,6 +241,7 @@ private:
     bool m_documentSent = false;    // the whole PDF went out
     std::time_t m_createSentAt = 0; // when Create-Job went out, 0 before
     int m_jobId = 0;                // a job made and not yet completed
+    int m_takenJob = 0;             // the job, once the scheduler has confirmed it
 };
 
 } // namespace
@@ -252,6 +256,11 @@ std::chrono::milliseconds CupsDestination::TimeLimit() const
 HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
 {
     return HandOverSteps(m_limits, document).Run();
+}
+
+JobNews CupsDestination::FollowJob(const HandOverResult& accepted, const FollowControl& control)
+{
+    return FollowCupsJob(accepted, control);
 }
 
 } // namespace tumblepick

@@ -31,6 +31,8 @@ public:
 
     HandOverResult HandOver(const PrinterDocument& document) override;
     std::chrono::milliseconds TimeLimit() const override;
+    // Follows a job it made over a connection of its own (CupsJobFollower).
+    JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
 
 private:
     CupsLimits m_limits;

@@ -59,4 +59,16 @@ HandOverResult ModuleDestination::HandOver(const PrinterDocument& document)
     return destination->HandOver(document);
 }
 
+JobNews ModuleDestination::FollowJob(const HandOverResult& accepted, const FollowControl& control)
+{
+    SheetDestination* destination = nullptr;
+    {
+        // Only a sheet the module's destination took has a job to follow, so
+        // it is loaded by now; it stays until this object goes.
+        const std::lock_guard lock(m_mutex);
+        destination = m_destination.get();
+    }
+    return destination ? destination->FollowJob(accepted, control) : JobNews{};
+}
+
 } // namespace tumblepick

@@ -31,6 +31,8 @@ public:
     // The loaded destination's limit; before the first hand-over has loaded
     // it, the usual limit, which the module's destination keeps.
     std::chrono::milliseconds TimeLimit() const override;
+    // Passed on to the module's destination without holding up hand-overs.
+    JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
 
 private:
     // The module's destination, loading it when needed; null with the

@@ -1,5 +1,6 @@
 #include "Printer.h"
 
+#include "JobFollowing.h"
 #include "PrintFont.h"
 
 #include <QMetaObject>
@@ -51,10 +52,13 @@ HandOverResult AskDestination(SheetDestination& destination, const PrinterDocume
 struct Printer::State
 {
     std::shared_ptr<SheetDestination> destination;
-    PrinterDocument document{PrintFontMetrics()};
+    // The print font is measured when the first line is printed, not when
+    // the window is built: most runs print nothing.
+    PrinterDocument document{std::function<PrintMetrics()>([] { return PrintFontMetrics(); })};
     quint64 revision = 0; // goes up whenever the document's contents change
     std::shared_ptr<HandOverJob> inFlight;
     bool sendWhenFree = false; // EndDoc asked for a newer sheet while one was on its way
+    std::unique_ptr<JobFollowing> following; // made with the Printer, which it tells
 
     // Runs on the worker thread: asks the destination, then posts the result
     // to the Printer's thread unless the Printer has said goodbye.
@@ -107,6 +111,7 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     if (std::exchange(state.sendWhenFree, false)) {
         printer.EndDoc();
     }
+    state.following->Follow(state.destination, result);
     if (result.kind == HandOverKind::Printed) {
         emit printer.SheetPrinted();
     } else if (result.kind == HandOverKind::Queued) {
@@ -124,10 +129,14 @@ Printer::Printer(std::unique_ptr<SheetDestination> destination, QObject* parent)
         throw std::invalid_argument("a Printer needs a destination");
     }
     m_state->destination = std::move(destination);
+    m_state->following = std::make_unique<JobFollowing>(
+        this, [this](const JobNews& news) { emit JobNewsArrived(news); });
 }
 
 Printer::~Printer()
 {
+    // Following a printed sheet never holds up the end.
+    m_state->following.reset();
     const std::shared_ptr<HandOverJob> job = m_state->inFlight;
     if (!job) {
         return;
@@ -243,6 +252,11 @@ std::chrono::milliseconds Printer::HandOverTimeLeft() const
 const PrinterDocument& Printer::Document() const
 {
     return m_state->document;
+}
+
+void Printer::SetJobFollowing(std::chrono::milliseconds followFor, std::chrono::milliseconds pause)
+{
+    m_state->following->SetLimits(followFor, pause);
 }
 
 } // namespace tumblepick

@@ -9,6 +9,7 @@
 // A sheet stays pending until the destination has accepted it, so a failed
 // "&Print" can be pressed again; KillDoc discards it at any time.
 
+#include "JobNews.h"
 #include "PendingSheet.h"
 #include "PrinterDocument.h"
 #include "SheetDestination.h"
@@ -50,6 +51,11 @@ public:
 
     const PrinterDocument& Document() const;
 
+    // A sheet a queue took is followed to the paper for at most followFor,
+    // looking every pause (two minutes, every second, unless set); news of it
+    // comes as JobNewsArrived. Destroying the Printer ends the following.
+    void SetJobFollowing(std::chrono::milliseconds followFor, std::chrono::milliseconds pause);
+
 Q_SIGNALS:
     void SheetPrinted();
     // notice.kind is HandOverKind::Queued.
@@ -61,6 +67,9 @@ Q_SIGNALS:
     // A hand-over has ended, after the signal that tells what became of its
     // sheet. Another may be in flight already: a newer sheet sent meanwhile.
     void HandOverEnded();
+    // Once at most for each sheet taken: the printer stopped, aborted or
+    // cancelled its job, or holds it for something the user can do.
+    void JobNewsArrived(const tumblepick::JobNews& news);
 
 private:
     struct State;

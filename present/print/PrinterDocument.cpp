@@ -1,6 +1,7 @@
 #include "PrinterDocument.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tumblepick {
 
@@ -13,6 +14,18 @@ constexpr double Tolerance = 1e-6;
 } // namespace
 
 PrinterDocument::PrinterDocument(PrintMetrics metrics) : m_metrics(metrics) {}
+
+PrinterDocument::PrinterDocument(std::function<PrintMetrics()> measure)
+    : m_measure(std::move(measure))
+{
+}
+
+const PrintMetrics& PrinterDocument::Metrics() const
+{
+    if (!m_metrics)
+        m_metrics = m_measure ? m_measure() : PrintMetrics{};
+    return *m_metrics;
+}
 
 void PrinterDocument::SetCurrentX(double twips)
 {
@@ -27,12 +40,13 @@ void PrinterDocument::SetCurrentY(double twips)
 
 void PrinterDocument::Print(const PrintStatement& items)
 {
+    const PrintMetrics& metrics = Metrics();
     m_statements.append(Statement{m_x, m_topY, m_linesBelowTop, items});
     PrintedLine line;
     line.y = CurrentY();
     for (const PrintItem& item : items) {
         if (item.column >= 1) {
-            const double columnX = (item.column - 1) * m_metrics.cellWidth;
+            const double columnX = (item.column - 1) * metrics.cellWidth;
             // A column only ever moves the position to the right. When the
             // line has already run past it, the item follows where the line
             // has got to instead: nothing is printed over what is there, and
@@ -44,7 +58,7 @@ void PrinterDocument::Print(const PrintStatement& items)
         }
         line.items.append(PlacedItem{m_x, item.text});
         // The print font is fixed-pitch: every character is one cell wide.
-        m_x += item.text.size() * m_metrics.cellWidth;
+        m_x += item.text.size() * metrics.cellWidth;
     }
     m_lines.append(line);
     m_x = 0;
@@ -84,11 +98,14 @@ QStringList PrinterDocument::TextLines() const
 {
     QStringList text;
     text.reserve(m_lines.size());
+    if (m_lines.isEmpty())
+        return text;
+    const PrintMetrics& metrics = Metrics();
     for (const PrintedLine& line : m_lines) {
         QString row;
         for (const PlacedItem& item : line.items) {
             qsizetype cell =
-                m_metrics.cellWidth > 0 ? std::lround(item.x / m_metrics.cellWidth) : row.size();
+                metrics.cellWidth > 0 ? std::lround(item.x / metrics.cellWidth) : row.size();
             if (cell < 0)
                 cell = 0;
             if (cell > row.size())

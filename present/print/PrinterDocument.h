@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace tumblepick {
 
@@ -45,11 +47,19 @@ class PrinterDocument
 {
 public:
     explicit PrinterDocument(PrintMetrics metrics);
+    // Measures the font only when a line is first printed or the metrics are
+    // first asked for: a program that never prints never builds the font's
+    // metrics. The measuring runs on the thread that first needs them; a
+    // document with lines in it has them already.
+    explicit PrinterDocument(std::function<PrintMetrics()> measure);
 
-    const PrintMetrics& Metrics() const { return m_metrics; }
+    const PrintMetrics& Metrics() const;
 
     double CurrentX() const { return m_x; }
-    double CurrentY() const { return m_topY + m_linesBelowTop * m_metrics.lineHeight; }
+    double CurrentY() const
+    {
+        return m_linesBelowTop == 0 ? m_topY : m_topY + m_linesBelowTop * Metrics().lineHeight;
+    }
     void SetCurrentX(double twips);
     void SetCurrentY(double twips);
 
@@ -86,7 +96,8 @@ private:
         PrintStatement items;
     };
 
-    PrintMetrics m_metrics;
+    std::function<PrintMetrics()> m_measure;
+    mutable std::optional<PrintMetrics> m_metrics;
     double m_x = 0;
     double m_topY = 0;       // the CurrentY last put
     int m_linesBelowTop = 0; // lines ended since then

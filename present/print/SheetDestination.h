@@ -3,6 +3,7 @@
 // never from the window's, and answers with what became of the sheet.
 
 #include "HandOverResult.h"
+#include "JobNews.h"
 #include "PrinterDocument.h"
 
 #include <chrono>
@@ -23,6 +24,17 @@ public:
     virtual HandOverResult HandOver(const PrinterDocument& document) = 0;
     // How long this destination may take with one hand-over.
     virtual std::chrono::milliseconds TimeLimit() const { return HandOverTimeLimit; }
+    // Follows the job of a sheet it took (accepted.jobId) until the job is
+    // done with, control says to end, or its deadline passes, and says what
+    // the user should hear of it. Runs on a thread of its own, also while
+    // another sheet is handed over. A destination that cannot follow its
+    // jobs has no news.
+    virtual JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control)
+    {
+        (void)accepted;
+        (void)control;
+        return {};
+    }
 };
 
 } // namespace tumblepick

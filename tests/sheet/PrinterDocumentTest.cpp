@@ -35,6 +35,7 @@ private Q_SLOTS:
     void startPositionAppliesToFirstItem();
     void clearForgetsEverything();
     void laidOutAgainForSmallerPrint();
+    void measuresTheFontOnlyWhenALineIsPrinted();
 };
 
 void PrinterDocumentTest::placesItems_data()
@@ -183,6 +184,36 @@ void PrinterDocumentTest::laidOutAgainForSmallerPrint()
     // The document itself is as it was.
     QCOMPARE(XsOf(document.Lines()[0]), (QList<double>{1000, 1300}));
     QCOMPARE(document.Lines()[2].y, 1400.0);
+}
+
+// Building the print font's metrics costs the window's start-up time, and
+// most runs print nothing: they are measured once, when the first line is.
+void PrinterDocumentTest::measuresTheFontOnlyWhenALineIsPrinted()
+{
+    int measured = 0;
+    PrinterDocument document(std::function<PrintMetrics()>([&measured] {
+        ++measured;
+        return Metrics;
+    }));
+    document.SetCurrentX(1440);
+    document.SetCurrentY(1440);
+    QCOMPARE(document.CurrentY(), 1440.0);
+    QVERIFY(!document.IsPending());
+    QVERIFY(document.TextLines().isEmpty());
+    QCOMPARE(measured, 0);
+
+    document.Print({{0, QStringLiteral("12")}});
+    QCOMPARE(measured, 1);
+    QCOMPARE(document.CurrentY(), 1440.0 + 200);
+    document.Print({{3, QStringLiteral("x")}});
+    document.Clear();
+    document.Print({});
+    QCOMPARE(document.Metrics().cellWidth, 100.0);
+    QCOMPARE(measured, 1);
+    // A copy, as the printer hands one to its worker, has them already.
+    const PrinterDocument copy = document;
+    QCOMPARE(copy.Metrics().lineHeight, 200.0);
+    QCOMPARE(measured, 1);
 }
 
 QTEST_APPLESS_MAIN(PrinterDocumentTest)

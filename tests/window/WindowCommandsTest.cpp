@@ -126,7 +126,18 @@ void WindowCommandsTest::clearBringsTheWindowBackToReady()
     LabelArray& labels = window.lblSet();
     QCOMPARE(window.MaxID(), std::int16_t{0});
     QCOMPARE(labels.Count(), 1);
-    QCOMPARE(window.Client()->findChildren<QLabel*>().size(), 3); // two headings and element 0
+    // The labels of the removed elements are kept for the next run, hidden
+    // and empty; only the two headings are on show.
+    int shownLabels = 0;
+    for (const QLabel* label : window.Client()->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(window.Client()))
+            ++shownLabels;
+        else
+            QVERIFY(label->text().isEmpty());
+    }
+    QCOMPARE(shownLabels, 2);
+    QCOMPARE(window.Client()->findChildren<QLabel*>().size(), 3 + labels.Pooled());
+    QCOMPARE(labels.Pooled(), count - 1);
     QVERIFY(labels.Label(0)->isHidden());
     QCOMPARE(labels.Text(0), QString());
     QCOMPARE(labels.Label(0)->accessibleDescription(), QString());

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void elementsKeepWholeTwipsAtAnyScale_data();
     void elementsKeepWholeTwipsAtAnyScale();
     void elementZeroIsNeverRemoved();
+    void removedLabelComesBackAsAFreshCopy();
     void kenoCaptionKeepsItsBreakAndShowsTwoRows();
 };
 
@@ -142,12 +143,61 @@ void WindowLabelArrayTest::elementZeroIsNeverRemoved()
     QVERIFY(!first.isNull());
     labels.Remove(1);
     QVERIFY(!labels.Exists(1));
-    QVERIFY(second.isNull());
+    QCOMPARE(labels.Label(1), nullptr);
+    // Its label is kept for the next element, hidden and empty.
+    QVERIFY(!second.isNull());
+    QVERIFY(second->isHidden());
+    QCOMPARE(second->text(), QString());
     // Removing what is not there, or creating what is, does no harm.
     labels.Remove(1);
     labels.Create(2);
     labels.Create(2);
     QCOMPARE(parent.findChildren<QLabel*>().size(), 2);
+}
+
+void WindowLabelArrayTest::removedLabelComesBackAsAFreshCopy()
+{
+    QWidget parent;
+    LabelArray labels(parent, TwipScale());
+    QLabel& first = *labels.Label(0);
+    first.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    first.setEnabled(false);
+    labels.SetWidth(0, 6510);
+    labels.SetHeight(0, 750);
+    labels.SetText(0, QStringLiteral(" 1  -  2"));
+    labels.Create(1);
+    labels.SetTop(1, 2040);
+    labels.SetText(1, QStringLiteral(" 3  -  4"));
+    labels.SetDescription(1, QStringLiteral("Keno, set 2: 3, 4"));
+    labels.SetVisible(1, true);
+    QLabel* used = labels.Label(1);
+    // Whatever happened to the label while it was an element goes with it.
+    used->setAlignment(Qt::AlignRight);
+    used->setEnabled(true);
+    used->setToolTip(QStringLiteral("stale"));
+    labels.Remove(1);
+
+    labels.SetWidth(0, 3255);
+    labels.SetHeight(0, 375);
+    labels.SetText(0, QString());
+    labels.SetDescription(0, QString());
+    labels.Create(1);
+    QLabel& again = *labels.Label(1);
+    QCOMPARE(&again, used);
+    QCOMPARE(labels.Pooled(), 0);
+    QVERIFY(again.isHidden());
+    QCOMPARE(again.objectName(), QStringLiteral("lblSet_1"));
+    QCOMPARE(labels.Width(1), 3255);
+    QCOMPARE(labels.Height(1), 375);
+    QCOMPARE(labels.Top(1), labels.Top(0));
+    QCOMPARE(again.geometry(), first.geometry());
+    QCOMPARE(labels.Text(1), QString());
+    QCOMPARE(again.text(), QString());
+    QCOMPARE(again.accessibleName(), first.accessibleName());
+    QCOMPARE(again.accessibleDescription(), QString());
+    QCOMPARE(again.alignment(), first.alignment());
+    QVERIFY(!again.isEnabled());
+    QCOMPARE(again.toolTip(), QString());
 }
 
 void WindowLabelArrayTest::kenoCaptionKeepsItsBreakAndShowsTwoRows()

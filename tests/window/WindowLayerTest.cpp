@@ -1,6 +1,7 @@
 // The rest of the layer over Qt Widgets on its own: twips from the screen,
 // the count box, the centring arithmetic and the message-box seam.
 
+#include "ClientArea.h"
 #include "MsgBox.h"
 #include "Screen.h"
 #include "TextBox.h"
@@ -9,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
@@ -33,6 +36,7 @@ private Q_SLOTS:
     void messageBoxSeamTakesTheBoxsPlace();
     void realBoxShowsTheBreaksAndOneOkButton_data();
     void realBoxShowsTheBreaksAndOneOkButton();
+    void flagIsConvertedAndDrawnOnThisThread();
 };
 
 void WindowLayerTest::twipsPerPixelComeFromTheScreen()
@@ -199,6 +203,44 @@ void WindowLayerTest::realBoxShowsTheBreaksAndOneOkButton()
     QCOMPARE(shownIcon, icon);
     QCOMPARE(buttons.size(), 1);
     QVERIFY(modal);
+}
+
+namespace {
+
+int ThreadsOfThisProcess()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+} // namespace
+
+// The flag is converted to the surface's format once and copied in bands:
+// the same pixels as Qt's own conversion, and no thread of Qt's pools is
+// started for it (one would stay for half a minute).
+void WindowLayerTest::flagIsConvertedAndDrawnOnThisThread()
+{
+    const int threadsBefore = ThreadsOfThisProcess();
+    QWidget parent;
+    ClientArea area(QStringLiteral(":/flag.bmp"), &parent);
+    area.resize(area.Picture().size());
+    // The format of the window's surface on X: one with alpha, which Qt
+    // blends rather than copies.
+    const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    const QImage converted = ConvertedInBands(area.Picture(), format);
+    QCOMPARE(converted, area.Picture().convertToFormat(format));
+
+    QImage surface(area.size(), format);
+    surface.fill(Qt::red);
+    // All but a hole, as when a label is hidden: a clip Qt does not take as
+    // one rectangle.
+    const QRegion exposed = QRegion(area.rect()) - QRegion(100, 100, 10, 10);
+    area.render(&surface, QPoint(), exposed, QWidget::DrawWindowBackground);
+    QCOMPARE(surface.pixel(0, 0), converted.pixel(0, 0));
+    QCOMPARE(surface.pixel(631, 473), converted.pixel(631, 473));
+    QCOMPARE(surface.pixelColor(105, 105), QColor(Qt::red));
+    QVERIFY(ThreadsOfThisProcess() <= threadsBefore);
 }
 
 QTEST_MAIN(WindowLayerTest)

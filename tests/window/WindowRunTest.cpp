@@ -107,9 +107,15 @@ private Q_SLOTS:
     void runShowsEverySet();
     void runLocksTheWindow_data();
     void runLocksTheWindow();
+    void labelsOfAnEarlierRunComeBackAsFreshCopies_data();
+    void labelsOfAnEarlierRunComeBackAsFreshCopies();
 
 private:
     void Run(GameKind game, int count, bool printingOn);
+    // Checks every label of a run of this game and count: shown, at its place
+    // and size, with a caption that obeys the game, what a screen reader is
+    // told, and the settings of element 0.
+    void CheckSets(GameKind game, int count);
 };
 
 void WindowRunTest::Run(GameKind game, int count, bool printingOn)
@@ -141,8 +147,13 @@ void WindowRunTest::runShowsEverySet()
 {
     QFETCH(GameKind, game);
     QFETCH(int, count);
-    frmLotto& window = m_scene->window;
     Run(game, count, false);
+    CheckSets(game, count);
+}
+
+void WindowRunTest::CheckSets(GameKind game, int count)
+{
+    frmLotto& window = m_scene->window;
     LabelArray& labels = window.lblSet();
     QCOMPARE(int(window.MaxID()), count);
     QCOMPARE(labels.Count(), count);
@@ -175,6 +186,68 @@ void WindowRunTest::runShowsEverySet()
         QVERIFY(!label->isEnabled());
     }
     QVERIFY(!labels.Exists(static_cast<std::int16_t>(count)));
+}
+
+void WindowRunTest::labelsOfAnEarlierRunComeBackAsFreshCopies_data()
+{
+    QTest::addColumn<GameKind>("first");
+    QTest::addColumn<int>("firstCount");
+    QTest::addColumn<GameKind>("second");
+    QTest::addColumn<int>("secondCount");
+    QTest::newRow("Keno 5, then Lotto 20") << GameKind::Keno << 5 << GameKind::Lotto << 20;
+    QTest::newRow("Lotto 20, then Keno 5") << GameKind::Lotto << 20 << GameKind::Keno << 5;
+    QTest::newRow("Big Game 20, then Pick 3 x 3")
+        << GameKind::BigGame << 20 << GameKind::Pick3 << 3;
+    QTest::newRow("Keno 5, then Keno 3") << GameKind::Keno << 5 << GameKind::Keno << 3;
+}
+
+// The labels "&Clear" took away are used again by the next run; each must
+// come back as a new copy of element 0 would: hidden until shown, with
+// element 0's size (not the Keno size of an earlier run), its own caption and
+// what a screen reader is told of its own set only.
+void WindowRunTest::labelsOfAnEarlierRunComeBackAsFreshCopies()
+{
+    QFETCH(GameKind, first);
+    QFETCH(int, firstCount);
+    QFETCH(GameKind, second);
+    QFETCH(int, secondCount);
+    frmLotto& window = m_scene->window;
+    LabelArray& labels = window.lblSet();
+    Run(first, firstCount, false);
+    QList<QLabel*> earlier;
+    for (int i = 1; i < firstCount; ++i)
+        earlier.append(labels.Label(static_cast<std::int16_t>(i)));
+    window.cmdClear()->click();
+    const QList<QLabel*> all = window.Client()->findChildren<QLabel*>();
+    for (QLabel* label : earlier) {
+        QVERIFY(all.contains(label));
+        QVERIFY(label->isHidden());
+        QVERIFY(label->text().isEmpty());
+        QVERIFY(label->accessibleName().isEmpty());
+        QVERIFY(label->accessibleDescription().isEmpty());
+    }
+
+    Run(second, secondCount, false);
+    CheckSets(second, secondCount);
+    if (QTest::currentTestFailed())
+        return;
+    for (int i = 1; i < secondCount; ++i) {
+        QLabel* label = labels.Label(static_cast<std::int16_t>(i));
+        QCOMPARE(label->objectName(), QStringLiteral("lblSet_%1").arg(i));
+        if (i < firstCount)
+            QVERIFY2(earlier.contains(label), "a label was made although one was kept");
+    }
+    // The labels not needed this time stay hidden and empty, and are no
+    // elements of the array.
+    for (QLabel* label : earlier) {
+        if (window.Client()->findChildren<QLabel*>().contains(label) && label->isHidden()) {
+            QVERIFY(label->text().isEmpty());
+            QVERIFY(label->accessibleDescription().isEmpty());
+        }
+    }
+    QCOMPARE(labels.Count(), secondCount);
+    QCOMPARE(window.Client()->findChildren<QLabel*>().size(),
+             2 + std::max(firstCount, secondCount));
 }
 
 void WindowRunTest::runLocksTheWindow_data()

@@ -45,7 +45,8 @@ TOOLS = {
     "Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "wmctrl": "wmctrl",
     "xprop": "x11-utils", "xwininfo": "x11-utils", "import": "imagemagick",
     "dbus-daemon": "dbus", "dbus-send": "dbus", "pdftotext": "poppler-utils",
-    "lpstat": "cups-client", "cupsd": "cups", "cmake": "cmake",
+    "lpstat": "cups-client", "cupsreject": "cups-client", "cupsaccept": "cups-client",
+    "cupsd": "cups", "cmake": "cmake",
     "/usr/libexec/at-spi-bus-launcher": "at-spi2-core",
     "/usr/libexec/at-spi2-registryd": "at-spi2-core",
 }

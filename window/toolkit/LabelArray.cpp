@@ -10,39 +10,57 @@ namespace tumblepick {
 
 namespace {
 
+// Sets a setting of one label to that of another, unless it already has it:
+// a label used again mostly has element 0's settings already, and setting a
+// font or a palette again would still send it change events.
+template <typename Value, typename Setter>
+void Match(const Value& wanted, const Value& current, Setter set)
+{
+    if (!(current == wanted))
+        set(wanted);
+}
+
 // Every setting a label of the array has besides its place, size and
 // visibility, copied as it stands. Place and size travel in twips with the
 // element; visibility is hidden for a new element.
 void CopySettings(const QLabel& from, QLabel& to)
 {
-    to.setFont(from.font());
-    to.setPalette(from.palette());
-    to.setAutoFillBackground(from.autoFillBackground());
-    to.setBackgroundRole(from.backgroundRole());
-    to.setForegroundRole(from.foregroundRole());
-    to.setFrameShape(from.frameShape());
-    to.setFrameShadow(from.frameShadow());
-    to.setLineWidth(from.lineWidth());
-    to.setMidLineWidth(from.midLineWidth());
-    to.setAlignment(from.alignment());
-    to.setTextFormat(from.textFormat());
-    to.setWordWrap(from.wordWrap());
-    to.setMargin(from.margin());
-    to.setIndent(from.indent());
-    to.setContentsMargins(from.contentsMargins());
-    to.setEnabled(from.isEnabled());
-    to.setFocusPolicy(from.focusPolicy());
-    to.setSizePolicy(from.sizePolicy());
-    to.setTextInteractionFlags(from.textInteractionFlags());
-    to.setToolTip(from.toolTip());
-    to.setStatusTip(from.statusTip());
-    to.setWhatsThis(from.whatsThis());
-    to.setCursor(from.cursor());
-    to.setLayoutDirection(from.layoutDirection());
-    to.setStyleSheet(from.styleSheet());
-    to.setAccessibleName(from.accessibleName());
-    to.setAccessibleDescription(from.accessibleDescription());
-    to.setText(from.text());
+    Match(from.font(), to.font(), [&to](const QFont& v) { to.setFont(v); });
+    Match(from.palette(), to.palette(), [&to](const QPalette& v) { to.setPalette(v); });
+    Match(from.autoFillBackground(), to.autoFillBackground(),
+          [&to](bool v) { to.setAutoFillBackground(v); });
+    Match(from.backgroundRole(), to.backgroundRole(),
+          [&to](QPalette::ColorRole v) { to.setBackgroundRole(v); });
+    Match(from.foregroundRole(), to.foregroundRole(),
+          [&to](QPalette::ColorRole v) { to.setForegroundRole(v); });
+    Match(from.frameShape(), to.frameShape(), [&to](QFrame::Shape v) { to.setFrameShape(v); });
+    Match(from.frameShadow(), to.frameShadow(), [&to](QFrame::Shadow v) { to.setFrameShadow(v); });
+    Match(from.lineWidth(), to.lineWidth(), [&to](int v) { to.setLineWidth(v); });
+    Match(from.midLineWidth(), to.midLineWidth(), [&to](int v) { to.setMidLineWidth(v); });
+    Match(from.alignment(), to.alignment(), [&to](Qt::Alignment v) { to.setAlignment(v); });
+    Match(from.textFormat(), to.textFormat(), [&to](Qt::TextFormat v) { to.setTextFormat(v); });
+    Match(from.wordWrap(), to.wordWrap(), [&to](bool v) { to.setWordWrap(v); });
+    Match(from.margin(), to.margin(), [&to](int v) { to.setMargin(v); });
+    Match(from.indent(), to.indent(), [&to](int v) { to.setIndent(v); });
+    Match(from.contentsMargins(), to.contentsMargins(),
+          [&to](const QMargins& v) { to.setContentsMargins(v); });
+    Match(from.isEnabled(), to.isEnabled(), [&to](bool v) { to.setEnabled(v); });
+    Match(from.focusPolicy(), to.focusPolicy(), [&to](Qt::FocusPolicy v) { to.setFocusPolicy(v); });
+    Match(from.sizePolicy(), to.sizePolicy(), [&to](QSizePolicy v) { to.setSizePolicy(v); });
+    Match(from.textInteractionFlags(), to.textInteractionFlags(),
+          [&to](Qt::TextInteractionFlags v) { to.setTextInteractionFlags(v); });
+    Match(from.toolTip(), to.toolTip(), [&to](const QString& v) { to.setToolTip(v); });
+    Match(from.statusTip(), to.statusTip(), [&to](const QString& v) { to.setStatusTip(v); });
+    Match(from.whatsThis(), to.whatsThis(), [&to](const QString& v) { to.setWhatsThis(v); });
+    Match(from.cursor(), to.cursor(), [&to](const QCursor& v) { to.setCursor(v); });
+    Match(from.layoutDirection(), to.layoutDirection(),
+          [&to](Qt::LayoutDirection v) { to.setLayoutDirection(v); });
+    Match(from.styleSheet(), to.styleSheet(), [&to](const QString& v) { to.setStyleSheet(v); });
+    Match(from.accessibleName(), to.accessibleName(),
+          [&to](const QString& v) { to.setAccessibleName(v); });
+    Match(from.accessibleDescription(), to.accessibleDescription(),
+          [&to](const QString& v) { to.setAccessibleDescription(v); });
+    Match(from.text(), to.text(), [&to](const QString& v) { to.setText(v); });
 }
 
 QString ElementName(std::int16_t i)
@@ -74,7 +92,15 @@ void LabelArray::Create(std::int16_t i)
     Remove(i);
 
     Element copy = *first;
-    copy.label = new QLabel(&m_parent);
+    if (m_pool.empty()) {
+        copy.label = new QLabel(&m_parent);
+    } else {
+        copy.label = m_pool.back();
+        m_pool.pop_back();
+        // A new label stands above the window's other controls; so does one
+        // used again.
+        copy.label->raise();
+    }
     copy.label->setObjectName(ElementName(i));
     copy.label->hide();
     CopySettings(*first->label, *copy.label);
@@ -90,8 +116,16 @@ void LabelArray::Remove(std::int16_t i)
     const auto found = m_elements.find(i);
     if (found == m_elements.end())
         return;
-    delete found->second.label;
+    // Hidden first, so that emptying it paints nothing; emptied, so that a
+    // screen reader finds no set that has gone.
+    QLabel* label = found->second.label;
+    label->hide();
+    label->clear();
+    label->setAccessibleName(QString());
+    label->setAccessibleDescription(QString());
+    label->setObjectName(QString());
     m_elements.erase(found);
+    m_pool.push_back(label);
 }
 
 int LabelArray::Left(std::int16_t i) const

@@ -1,7 +1,10 @@
 #pragma once
 // The indexed array of result labels, lblSet, over QLabels on the window.
 // It owns the labels of elements 1 and up, which it creates as copies of
-// element 0 and removes again; element 0 is the window's and stays. Places
+// element 0 and removes again; element 0 is the window's and stays. A removed
+// element is gone for the program, but its label is only emptied, hidden and
+// kept for the next element created: a run of twenty sets after "&Clear"
+// reuses nineteen labels instead of building and laying out new ones. Places
 // and sizes are kept here in whole twips, so that a size set in twips reads
 // back exactly whatever the pixels per twip. The caption is kept as given,
 // line feed and carriage return included, and shown with Qt's line breaks.
@@ -12,6 +15,7 @@
 
 #include <QString>
 #include <map>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -51,6 +55,8 @@ public:
     QLabel* Label(std::int16_t i) const;
     // How many elements exist, element 0 included.
     int Count() const { return static_cast<int>(m_elements.size()); }
+    // How many labels of removed elements wait, hidden, to be used again.
+    int Pooled() const { return static_cast<int>(m_pool.size()); }
 
 private:
     struct Element
@@ -73,6 +79,7 @@ private:
     QWidget& m_parent;
     TwipScale m_scale;
     std::map<std::int16_t, Element> m_elements;
+    std::vector<QLabel*> m_pool; // hidden, empty, children of the window
 };
 
 } // namespace tumblepick

@@ -1,5 +1,6 @@
 #include "FakeDestination.h"
 
+#include <QElapsedTimer>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,13 @@ struct SheetLog::Shared
     QList<QByteArray> pdfs;
     int finished = 0;
     bool destroyed = false;
+    JobNews news;           // what following a taken sheet's job tells
+    bool newsLater = false; // following waits for Release() before it tells
+    bool followUntilEnded = false;
+    int followed = 0;
+    int followedJob = 0;
+    int followingsEnded = 0;
+    qint64 lastFollowingMs = -1;
 };
 
 namespace {
@@ -73,6 +81,30 @@ public:
         return m_shared->timeLimit;
     }
 
+    JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override
+    {
+        std::unique_lock lock(m_shared->mutex);
+        ++m_shared->followed;
+        m_shared->followedJob = accepted.jobId;
+        m_shared->changed.notify_all();
+        m_shared->changed.wait_for(lock, HandOverWait, [this] { return !m_shared->newsLater; });
+        if (m_shared->followUntilEnded) {
+            lock.unlock();
+            QElapsedTimer clock;
+            clock.start();
+            while (control.Pause()) {
+            }
+            lock.lock();
+            m_shared->lastFollowingMs = clock.elapsed();
+            ++m_shared->followingsEnded;
+            m_shared->changed.notify_all();
+        }
+        JobNews news = m_shared->news;
+        news.jobId = accepted.jobId;
+        news.printer = accepted.printer;
+        return news;
+    }
+
 private:
     std::shared_ptr<SheetLog::Shared> m_shared;
 };
@@ -105,6 +137,26 @@ void SheetLog::AnswerNext(const QList<HandOverResult>& answers)
     m_shared->nextAnswers = answers;
 }
 
+void SheetLog::TakeAsJob(int jobId, JobNews news)
+{
+    const std::lock_guard lock(m_shared->mutex);
+    m_shared->answer.jobId = jobId;
+    m_shared->news = std::move(news);
+}
+
+void SheetLog::NewsLater()
+{
+    const std::lock_guard lock(m_shared->mutex);
+    m_shared->newsLater = true;
+}
+
+void SheetLog::FollowUntilEnded(JobNews news)
+{
+    const std::lock_guard lock(m_shared->mutex);
+    m_shared->followUntilEnded = true;
+    m_shared->news = std::move(news);
+}
+
 void SheetLog::HoldBack()
 {
     const std::lock_guard lock(m_shared->mutex);
@@ -116,6 +168,7 @@ void SheetLog::Release()
     {
         const std::lock_guard lock(m_shared->mutex);
         m_shared->held = false;
+        m_shared->newsLater = false;
     }
     m_shared->changed.notify_all();
 }
@@ -160,6 +213,30 @@ bool SheetLog::Destroyed() const
 {
     const std::lock_guard lock(m_shared->mutex);
     return m_shared->destroyed;
+}
+
+int SheetLog::Followed() const
+{
+    const std::lock_guard lock(m_shared->mutex);
+    return m_shared->followed;
+}
+
+int SheetLog::FollowedJob() const
+{
+    const std::lock_guard lock(m_shared->mutex);
+    return m_shared->followedJob;
+}
+
+int SheetLog::FollowingsEnded() const
+{
+    const std::lock_guard lock(m_shared->mutex);
+    return m_shared->followingsEnded;
+}
+
+qint64 SheetLog::LastFollowingMs() const
+{
+    const std::lock_guard lock(m_shared->mutex);
+    return m_shared->lastFollowingMs;
 }
 
 QList<QByteArray> SheetLog::Pdfs() const

@@ -11,10 +11,13 @@
 //   before any hold), how many hand-overs have returned, and whether the
 //   destination is gone;
 // - with RenderFor, each sheet is rendered to PDF as a printer would get it,
-//   and one that cannot be rendered fails with the reason.
+//   and one that cannot be rendered fails with the reason;
+// - the job a taken sheet gets, and the news that following it tells (none
+//   by default), told at once or only once released.
 // The destination is asked on the printer's worker thread and the log read
 // on the test's, so every member is guarded. A held hand-over gives up after
-// HandOverWait, so a failing test cannot hang.
+// HandOverWait, so a failing test cannot hang. A hold is a gate, not a
+// count: Release() lets every held hand-over go, and the ones after it.
 
 #include "SheetDestination.h"
 #include "SheetRenderer.h"
@@ -45,7 +48,16 @@ public:
     void Answer(HandOverKind kind, const QString& message = {}, const QString& printer = {});
     // Answers for the next hand-overs, in turn, before the standing one.
     void AnswerNext(const QList<HandOverResult>& answers);
-    // Hand-overs wait from HoldBack() until Release().
+    // The sheets it takes get job jobId, whose following tells news (of
+    // kind None: nothing).
+    void TakeAsJob(int jobId, JobNews news);
+    // Following a job waits until Release() before it tells its news.
+    void NewsLater();
+    // Following a job looks, pausing as its control says, until the control
+    // ends it (a stop or the deadline), and then tells news.
+    void FollowUntilEnded(JobNews news);
+    // Hand-overs wait from HoldBack() until Release(); Release() also lets a
+    // following held by NewsLater() tell its news.
     void HoldBack();
     void Release();
     // How long each hand-over takes once it is let go.
@@ -63,6 +75,13 @@ public:
     int Finished() const;
     // Whether a destination of this log has been destroyed.
     bool Destroyed() const;
+    // How many jobs have been followed, the job last followed, how many
+    // followings FollowUntilEnded saw ended, and how long the last one took
+    // from its start to its end (-1 before any ended).
+    int Followed() const;
+    int FollowedJob() const;
+    int FollowingsEnded() const;
+    qint64 LastFollowingMs() const;
     // The PDFs rendered so far (with RenderFor).
     QList<QByteArray> Pdfs() const;
 

@@ -17,14 +17,35 @@ BoxRecorder::BoxRecorder()
 {
     m_previous = SetMessageBoxFunction(
         [this](const QString& text, const QString& title, int style, QWidget*) {
-            boxes.append({text, title, style});
+            boxes.append({text, title, style, QString()});
             return MsgBoxOk;
         });
+    m_previousOffer = SetOfferBoxFunction([this](const QString& text, const QString& title,
+                                                 int style, const QString& offer, QWidget*) {
+        boxes.append({text, title, style, offer});
+        return answers.isEmpty() ? MsgBoxOk : answers.takeFirst();
+    });
 }
 
 BoxRecorder::~BoxRecorder()
 {
     SetMessageBoxFunction(m_previous);
+    SetOfferBoxFunction(m_previousOffer);
+}
+
+SaveDialogRecorder::SaveDialogRecorder()
+{
+    m_previous =
+        SetSaveDialogFunction([this](const QString& caption, const QString& startPath,
+                                     const QString& filter, const QString& suffix, QWidget*) {
+            asked.append({caption, startPath, filter, suffix});
+            return paths.isEmpty() ? QString() : paths.takeFirst();
+        });
+}
+
+SaveDialogRecorder::~SaveDialogRecorder()
+{
+    SetSaveDialogFunction(m_previous);
 }
 
 EndRecorder::EndRecorder()

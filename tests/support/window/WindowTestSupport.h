@@ -7,7 +7,9 @@
 #include "ControlNames.h"
 #include "FakeDestination.h"
 #include "MsgBox.h"
+#include "OfferBox.h"
 #include "ProgramEnd.h"
+#include "SaveDialog.h"
 #include "Twips.h"
 #include "frmLotto.h"
 
@@ -28,10 +30,13 @@ struct ShownBox
     QString text;
     QString title;
     int style = 0;
+    QString offer; // the extra button's caption; empty for a box with OK alone
 };
 
-// Takes the message box's place while it lives and keeps what would have
-// been shown.
+// Takes the place of the message box and of the box with an extra button
+// while it lives, and keeps what would have been shown, in order. A box with
+// an extra button is answered from answers, first to last, and with OK once
+// none is left.
 class BoxRecorder
 {
 public:
@@ -40,9 +45,35 @@ public:
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
     QList<ShownBox> boxes;
+    QList<int> answers;
 
 private:
     MessageBoxFunction m_previous;
+    OfferBoxFunction m_previousOffer;
+};
+
+struct AskedSave
+{
+    QString caption;
+    QString startPath;
+    QString filter;
+    QString suffix;
+};
+
+// Takes the save dialog's place while it lives: keeps what it was asked and
+// answers with paths, first to last, and as cancelled once none is left.
+class SaveDialogRecorder
+{
+public:
+    SaveDialogRecorder();
+    ~SaveDialogRecorder();
+    SaveDialogRecorder(const SaveDialogRecorder&) = delete;
+    SaveDialogRecorder& operator=(const SaveDialogRecorder&) = delete;
+    QList<AskedSave> asked;
+    QStringList paths;
+
+private:
+    SaveDialogFunction m_previous;
 };
 
 // Counts the program's ends while it lives, instead of ending it.
@@ -72,6 +103,7 @@ struct Scene
 
     SheetLog log;
     BoxRecorder boxes;
+    SaveDialogRecorder saveDialog;
     EndRecorder ends;
     frmLotto window;
 };

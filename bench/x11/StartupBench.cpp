@@ -1,0 +1,145 @@
+// Start-up benchmark: starts the program and the bare Qt window one after the
+// other, round by round, on a private X server with openbox, and measures for
+// each start the time to the mapped window, the time to the first complete
+// paint (the first picture of the window that equals the one it settles on),
+// the peak memory (VmHWM) and the time from Escape to the end of the process.
+//
+//   tumblepick_startup_bench [--rounds N] [--csv FILE] PROGRAM BARE_WINDOW
+
+#include "Statistics.h"
+#include "WindowWatch.h"
+#include "XSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+using namespace bench;
+
+namespace {
+
+struct Subject
+{
+    std::string name;
+    std::string path;
+    std::string title;
+};
+
+double PeakMegabytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+bool Round(XSession& session, WindowWatch& watch, const Subject& subject, int round,
+           Samples& samples)
+{
+    const auto started = Clock::now();
+    const pid_t pid = session.Spawn({subject.path}, subject.name);
+    const auto mapped = watch.WaitMapped(subject.title, 30);
+    const auto painted = mapped ? watch.Settle(400, 30) : std::nullopt;
+    if (!mapped || !painted) {
+        std::fprintf(stderr, "%s: no window in round %d\n", subject.name.c_str(), round);
+        session.End(pid);
+        watch.Forget();
+        return false;
+    }
+    const double peak = PeakMegabytes(pid);
+    const auto escape = watch.Key("Escape");
+    const int status = session.Wait(pid, 20);
+    const auto ended = Clock::now();
+    watch.Forget();
+    if (status != 0) {
+        std::fprintf(stderr, "%s: Escape did not end it cleanly in round %d (%d)\n",
+                     subject.name.c_str(), round, status);
+        session.End(pid);
+        return false;
+    }
+    if (round >= 0) {
+        samples.Add(subject.name, "mapped_ms", round, Milliseconds(started, *mapped));
+        samples.Add(subject.name, "first_complete_paint_ms", round,
+                    Milliseconds(started, *painted));
+        samples.Add(subject.name, "peak_memory_mb", round, peak);
+        samples.Add(subject.name, "exit_after_escape_ms", round, Milliseconds(escape, ended));
+    }
+    return true;
+}
+
+double MedianRatio(const Samples& samples, const char* metric)
+{
+    const double floor = Summarise(samples.Of("bare_qt_window", metric)).median;
+    return floor > 0 ? Summarise(samples.Of("tumblepick", metric)).median / floor : 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int rounds = 30;
+    std::string csv = "startup_bench.csv";
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc)
+            csv = argv[++i];
+        else
+            paths.push_back(argv[i]);
+    }
+    if (paths.size() != 2 || rounds < 1) {
+        std::fprintf(stderr, "usage: %s [--rounds N] [--csv FILE] PROGRAM BARE_WINDOW\n", argv[0]);
+        return 2;
+    }
+    const Subject subjects[] = {
+        {"tumblepick", paths[0], "Tumblepick Lakemark for Windows 95"},
+        {"bare_qt_window", paths[1], "Bare Qt window"},
+    };
+    Samples samples;
+    int failures = 0;
+    try {
+        XSession session(1280, 1024);
+        WindowWatch watch(session.Display());
+        // A first start of each fills the caches (files, fonts, the bus) for both.
+        for (const Subject& subject : subjects)
+            Round(session, watch, subject, -1, samples);
+        for (int round = 0; round < rounds; ++round) {
+            // Interleaved, and which of the two goes first alternates.
+            for (int k = 0; k < 2; ++k) {
+                const Subject& subject = subjects[(round + k) % 2];
+                if (!Round(session, watch, subject, round, samples))
+                    ++failures;
+            }
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup bench: %s\n", error.what());
+        return 1;
+    }
+
+    std::printf("Start-up, %d rounds of each, interleaved (times in ms from the start of the "
+                "process)\n",
+                rounds);
+    PrintHeader();
+    for (const Subject& subject : subjects) {
+        samples.PrintRow(subject.name, "mapped_ms", "ms");
+        samples.PrintRow(subject.name, "first_complete_paint_ms", "ms");
+        samples.PrintRow(subject.name, "peak_memory_mb", "MB");
+        samples.PrintRow(subject.name, "exit_after_escape_ms", "ms");
+    }
+    std::printf("Ratios, program / bare Qt window, medians:\n");
+    PrintRatio("mapped window", MedianRatio(samples, "mapped_ms"), "-");
+    PrintRatio("first complete paint", MedianRatio(samples, "first_complete_paint_ms"), "<= 1.35");
+    PrintRatio("peak memory", MedianRatio(samples, "peak_memory_mb"), "<= 1.30");
+    PrintRatio("exit after Escape", MedianRatio(samples, "exit_after_escape_ms"), "<= 1.00");
+    if (!samples.WriteCsv(csv, "startup"))
+        std::fprintf(stderr, "could not write %s\n", csv.c_str());
+    else
+        std::printf("samples written to %s\n", csv.c_str());
+    return failures == 0 ? 0 : 1;
+}
