@@ -5,13 +5,15 @@
 // that the window, the sheet and the tests all read the one copy. Texts that
 // only one place writes (a caption, a message) stay with that place.
 
+#include "ProgramTitle.h"
+
 #include <QString>
 
 namespace tumblepick {
 
 // The window's title, the title of every message box it shows and the title
 // of a sheet's PDF.
-inline const QString WindowTitle = QStringLiteral("Tumblepick Lakemark for Windows 95");
+inline const QString WindowTitle = QString::fromUtf8(WindowTitleText);
 
 // The About box's title and the first line of its text.
 inline const QString AboutTitle = QStringLiteral("About ") + WindowTitle;
