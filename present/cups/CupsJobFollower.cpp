@@ -74,8 +74,8 @@ JobSeen LookAtJob(http_t* http, const QString& printer, int jobId)
 {
     ipp_t* request = Request(IPP_OP_GET_JOB_ATTRIBUTES, printer);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    static const char* const Wanted[] = {"job-state", "job-state-reasons",
-                                         "job-printer-state-message", "time-at-processing"};
+    static constexpr const char* Wanted[] = {"job-state", "job-state-reasons",
+                                             "job-printer-state-message", "time-at-processing"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr,
                   Wanted);
     const Answer answer(cupsDoRequest(http, request, "/"));
@@ -97,7 +97,7 @@ JobSeen LookAtJob(http_t* http, const QString& printer, int jobId)
 PrinterSeen LookAtPrinter(http_t* http, const QString& printer)
 {
     ipp_t* request = Request(IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
-    static const char* const Wanted[] = {"printer-state-reasons", "printer-state-message"};
+    static constexpr const char* Wanted[] = {"printer-state-reasons", "printer-state-message"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                   Wanted);
     const Answer answer(cupsDoRequest(http, request, "/"));

@@ -9,24 +9,17 @@ import subprocess
 import time
 from pathlib import Path
 
-from harness import tool
-from x11case import TITLE, DesktopCase, caption, main, numbers_in, wait_for
+from harness import tool, wait_for
+from texts import SHEET_HEADER, TITLE, caption, numbers_in
+from x11case import DesktopCase, main, sheet_lines
 
 OFFER = "Save as PDF\u2026"
 
 
-def pdf_text(path):
-    done = subprocess.run([tool("pdftotext"), "-layout", str(path), "-"], capture_output=True,
-                          timeout=60)
-    if done.returncode != 0:
-        raise AssertionError("pdftotext cannot read %s: %s" % (path, done.stderr))
-    return done.stdout.decode()
-
-
-def sheet_numbers(text):
+def sheet_numbers(path):
     """The set numbers on a sheet's lines, each line's "[Game n]" aside."""
     found = []
-    for line in text.splitlines():
+    for line in sheet_lines(path):
         if "]" in line and "Game" in line:
             found.append(numbers_in(line.split("]", 1)[1]))
     return found
@@ -54,8 +47,7 @@ class SaveWhenNotPrinted(DesktopCase):
         w = self.start_program()
         self.admin(w, "cupsreject", "tumblesheet")
         self.addCleanup(self.admin, w, "cupsaccept", "tumblesheet")
-        w.choose_menu("Tumblepick", "Printing Options", "Printing On")
-        w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
+        w.printing_on()
         w.key("alt+l")
         w.until("Lotto selected", lambda t: w.option("Lotto", t).checked)
         self.assertEqual(w.arrow_clicks_to(2), 1)
@@ -86,11 +78,10 @@ class SaveWhenNotPrinted(DesktopCase):
         target = Path(self.session.tmp) / "home" / "saved picks.pdf"
         # The name field has the focus with the suggested name selected:
         # typing replaces it.
-        subprocess.run([tool("xdotool"), "key", "--clearmodifiers", "ctrl+a"], env=w.env,
-                       check=True, timeout=20)
+        w.key("ctrl+a")
         subprocess.run([tool("xdotool"), "type", "--delay", "40", str(target)], env=w.env,
                        check=True, timeout=60)
-        time.sleep(0.3)
+        w.handled()
         w.key("Return")
         wait_for("the saved file", target.exists, timeout=20)
         tree = w.until("the box that says where it went", lambda t: any(
@@ -101,17 +92,15 @@ class SaveWhenNotPrinted(DesktopCase):
         w.key("Return")
         w.until("the boxes to close", lambda t: not self.boxes(w, t))
 
-        text = pdf_text(target)
-        lines = [line.strip() for line in text.splitlines() if line.strip()]
-        self.assertEqual(lines[:2], [TITLE, "Good Luck !!!"])
-        self.assertEqual(sheet_numbers(text), shown)
+        self.assertEqual(sheet_lines(target)[:2], [TITLE, SHEET_HEADER])
+        self.assertEqual(sheet_numbers(target), shown)
         self.assertEqual(self.session.jobs(), [])
 
         # Still pending: the same sheet prints once the queue takes jobs.
         self.admin(w, "cupsaccept", "tumblesheet")
         w.key("alt+p")
         jobs = wait_for("the sheet at the private queue", self.session.jobs, timeout=30)
-        self.assertEqual(sheet_numbers(pdf_text(jobs[0])), shown)
+        self.assertEqual(sheet_numbers(jobs[0]), shown)
         self.assertEqual([label.name for label in w.result_labels()],
                          [caption("Lotto", numbers) for numbers in shown])
 
@@ -125,8 +114,7 @@ class LeaveWhileFollowing(DesktopCase):
         does.write_text("hang 60\n")
         self.addCleanup(does.unlink)
         w = self.start_program()
-        w.choose_menu("Tumblepick", "Printing Options", "Printing On")
-        w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
+        w.printing_on()
         w.key("alt+q")
         w.wait_results(1)
         w.key("alt+p")
@@ -134,6 +122,8 @@ class LeaveWhileFollowing(DesktopCase):
             "printing" in line for line in subprocess.run(
                 [tool("lpstat"), "-p"], env=w.env, capture_output=True,
                 timeout=20).stdout.decode().splitlines()), timeout=30)
+        # The follower asks about the job once a second and nothing outside
+        # shows that it has begun: a second makes sure it is under way.
         time.sleep(1.0)
         started = time.monotonic()
         w.key("Escape")
