@@ -3,11 +3,11 @@
 // it by one, and a thumb drag reports every step once.
 
 #include "ScrollBar.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 using namespace tumblepick;
@@ -19,21 +19,10 @@ namespace {
 class ThumbDrag
 {
 public:
-    explicit ThumbDrag(ScrollBar& bar) : m_bar(bar)
+    explicit ThumbDrag(ScrollBar& bar)
+        : m_bar(bar), m_thumb(test::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider)),
+          m_groove(test::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove))
     {
-        QStyleOptionSlider option;
-        option.initFrom(&bar);
-        option.orientation = bar.orientation();
-        option.minimum = bar.minimum();
-        option.maximum = bar.maximum();
-        option.sliderPosition = bar.sliderPosition();
-        option.sliderValue = bar.value();
-        option.singleStep = bar.singleStep();
-        option.pageStep = bar.pageStep();
-        m_thumb = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                              QStyle::SC_ScrollBarSlider, &bar);
-        m_groove = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                               QStyle::SC_ScrollBarGroove, &bar);
     }
     QPoint Thumb() const { return m_thumb.center(); }
     QRect Groove() const { return m_groove; }

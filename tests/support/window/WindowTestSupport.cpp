@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
@@ -96,6 +98,22 @@ QList<QRadioButton*> OptionButtonsOf(const frmLotto& window)
     for (const Control option : OptionButtons)
         buttons.append(window.findChild<QRadioButton*>(ObjectNameOf(option)));
     return buttons;
+}
+
+QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 
 QRect TwipsOf(const QWidget& widget, const TwipScale& scale)

@@ -18,9 +18,11 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <memory>
 
 class QRadioButton;
+class QScrollBar;
 class QWidget;
 
 namespace tumblepick::test {
@@ -128,6 +130,10 @@ QString ObjectNameOf(Control control);
 
 // The window's six option buttons, from the top down (OptionButtons).
 QList<QRadioButton*> OptionButtonsOf(const frmLotto& window);
+
+// Where a part of the scroll bar (the thumb, the groove, an arrow, the
+// trough on one side) stands, in the bar's own pixels, as its style draws it.
+QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part);
 
 // The widget's place and size relative to its parent, in twips.
 QRect TwipsOf(const QWidget& widget, const TwipScale& scale);
