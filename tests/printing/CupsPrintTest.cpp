@@ -96,6 +96,9 @@ private:
     bool SetPaper(const QString& media);
     // Sends a fresh sheet and waits for the one report about it.
     bool SendSheet(Printer& printer, ReportSpy& reports, QStringList* lines = nullptr);
+    // Sends the kept sheet again; empty once it was printed, is no longer
+    // pending and its job has arrived, otherwise what went wrong.
+    QString KeptSheetGoes(Printer& printer, ReportSpy& reports, int jobsBefore);
 
     std::unique_ptr<PrivateCups> m_cups;
 };
@@ -122,6 +125,21 @@ bool CupsPrintTest::SendSheet(Printer& printer, ReportSpy& reports, QStringList*
     }
     printer.EndDoc();
     return reports.Wait(HandOverWaitMs);
+}
+
+QString CupsPrintTest::KeptSheetGoes(Printer& printer, ReportSpy& reports, int jobsBefore)
+{
+    const int printed = static_cast<int>(reports.printed.count());
+    printer.EndDoc();
+    if (!reports.Wait(HandOverWaitMs))
+        return QStringLiteral("no report of the kept sheet");
+    if (reports.printed.count() != printed + 1)
+        return QStringLiteral("the kept sheet was not printed: ") + reports.LastReason();
+    if (printer.HasPendingDocument())
+        return QStringLiteral("the kept sheet is still pending");
+    if (!m_cups->WaitForJobs(jobsBefore + 1, HandOverWaitMs))
+        return QStringLiteral("the kept sheet's job never reached the backend");
+    return QString();
 }
 
 void CupsPrintTest::sheetArrivesAsOneJob()
@@ -242,10 +260,8 @@ void CupsPrintTest::paperTooNarrowKeepsTheSheet()
     QCOMPARE(m_cups->Jobs().size(), before);
 
     // On the queue's usual paper the same sheet goes.
-    printer.EndDoc();
-    QVERIFY(reports.Wait(HandOverWaitMs));
-    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
+    const QString unsent = KeptSheetGoes(printer, reports, before);
+    QVERIFY2(unsent.isEmpty(), qPrintable(unsent));
 }
 
 void CupsPrintTest::refusedSheetStaysPending_data()
@@ -298,10 +314,8 @@ void CupsPrintTest::refusedSheetStaysPending()
     QCOMPARE(m_cups->Jobs().size(), before);
 
     // Nothing was lost: once the queue takes jobs again, the same sheet goes.
-    printer.EndDoc();
-    QVERIFY(reports.Wait(HandOverWaitMs));
-    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
+    const QString unsent = KeptSheetGoes(printer, reports, before);
+    QVERIFY2(unsent.isEmpty(), qPrintable(unsent));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.last()));
 }
@@ -356,11 +370,8 @@ void CupsPrintTest::stoppedSchedulerThenRestarted()
     QVERIFY2(took < 3000, qPrintable(QStringLiteral("the failure took %1 ms").arg(took)));
     QVERIFY(printer.HasPendingDocument());
 
-    printer.EndDoc();
-    QVERIFY(reports.Wait(HandOverWaitMs));
-    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(!printer.HasPendingDocument());
-    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
+    const QString unsent = KeptSheetGoes(printer, reports, before);
+    QVERIFY2(unsent.isEmpty(), qPrintable(unsent));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.first()));
 }
