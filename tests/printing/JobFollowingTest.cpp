@@ -106,7 +106,7 @@ void JobFollowingTest::untakenOrJoblessSheetIsNotFollowed()
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
     QSignalSpy done(&printer, &Printer::HandOverEnded);
     Send(printer);
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(test::HandOverWaitMs));
     QTest::qWait(200);
     QCOMPARE(log.Followed(), 0);
     QCOMPARE(news.size(), 0);
@@ -134,7 +134,7 @@ void JobFollowingTest::destroyingThePrinterEndsFollowingAtOnce()
     printer->SetJobFollowing(120s, 30s);
     QSignalSpy done(printer.get(), &Printer::HandOverEnded);
     Send(*printer);
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(test::HandOverWaitMs));
     QTRY_COMPARE(log.Followed(), 1);
     QElapsedTimer clock;
     clock.start();
