@@ -4,6 +4,7 @@
 
 #include "ClockGenerator.h"
 #include "DrawSet.h"
+#include "OneGameHost.h"
 #include "QuickPickRun.h"
 
 #include <array>
@@ -13,35 +14,6 @@
 namespace {
 
 using namespace tumblepick;
-
-constexpr std::array<Control, 6> Options{Control::optBig,  Control::opt6, Control::opt5,
-                                         Control::optKeno, Control::opt4, Control::opt3};
-
-// Answers like the real window with one game selected and printing off, and
-// throws every set away.
-class NullHost final : public RunHost
-{
-public:
-    NullHost(Control option, std::int16_t howMany) : m_option(option), m_howMany(howMany) {}
-
-    void SetEnabled(Control, bool) override {}
-    std::int16_t MaxID() const override { return m_maxID; }
-    void SetMaxID(std::int16_t value) override { m_maxID = value; }
-    std::int16_t HowMany() const override { return m_howMany; }
-    bool IsSelected(Control option) const override { return option == m_option; }
-    bool PrintingOn() const override { return false; }
-    void ShowSet(std::int16_t, GameKind, const Set& numbers, std::int16_t) override
-    {
-        benchmark::DoNotOptimize(numbers.data());
-    }
-    void PrintHeader() override {}
-    void PrintSet(GameKind, std::int16_t, const Set&) override {}
-
-private:
-    Control m_option;
-    std::int16_t m_howMany;
-    std::int16_t m_maxID = 0;
-};
 
 GameKind GameAt(const benchmark::State& state)
 {
@@ -85,7 +57,8 @@ BENCHMARK(BenchDrawSet)->DenseRange(0, 5);
 void BenchQuickPickRun(benchmark::State& state)
 {
     const GameKind game = GameAt(state);
-    NullHost host(Options[static_cast<std::size_t>(state.range(0))], RuleOf(game).maxSets);
+    const auto discard = [](const Set& numbers) { benchmark::DoNotOptimize(numbers.data()); };
+    OneGameHost host(game, RuleOf(game).maxSets, discard);
     ClockGenerator generator;
     for (auto _ : state) {
         QuickPickRun(host, generator);

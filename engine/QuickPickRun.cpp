@@ -1,6 +1,7 @@
 #include "QuickPickRun.h"
 
 #include "DrawSet.h"
+#include "GameOptions.h"
 
 #include <algorithm>
 #include <array>
@@ -9,23 +10,6 @@
 namespace tumblepick {
 
 namespace {
-
-struct GameOption
-{
-    Control option;
-    GameKind game;
-};
-
-// The option buttons in the order the run tests them; the first selected one
-// gives the game.
-constexpr std::array<GameOption, 6> GameOptions{{
-    {Control::optBig, GameKind::BigGame},
-    {Control::opt6, GameKind::Lotto},
-    {Control::opt5, GameKind::Cash5},
-    {Control::optKeno, GameKind::Keno},
-    {Control::opt4, GameKind::Pick4},
-    {Control::opt3, GameKind::Pick3},
-}};
 
 std::optional<GameKind> SelectedGame(const RunHost& host)
 {

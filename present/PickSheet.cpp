@@ -1,6 +1,7 @@
 #include "PickSheet.h"
 
 #include "NumberText.h"
+#include "ProgramTexts.h"
 
 #include <span>
 
@@ -77,10 +78,10 @@ void PrintHeader(Printer& printer)
 {
     printer.SetCurrentX(1440);
     printer.SetCurrentY(1440);
-    printer.Print({{0, QStringLiteral("Tumblepick Lakemark for Windows 95")}});
+    printer.Print({{0, WindowTitle}});
     // The end of the line has brought the position back to the left edge.
     printer.SetCurrentX(1440);
-    printer.Print({{0, QStringLiteral("Good Luck !!!")}});
+    printer.Print({{0, SheetGreeting}});
     printer.Print({});
 }
 

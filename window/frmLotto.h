@@ -15,6 +15,7 @@
 #include "Controls.h"
 #include "Generator.h"
 #include "Printer.h"
+#include "ProgramTexts.h"
 #include "SheetDestination.h"
 #include "Twips.h"
 
@@ -37,8 +38,6 @@ class ScrollBar;
 class TextBox;
 class WaitBox;
 class frmLottoHost;
-
-inline const QString WindowTitle = QStringLiteral("Tumblepick Lakemark for Windows 95");
 
 class frmLotto final : public QMainWindow
 {

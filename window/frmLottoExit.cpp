@@ -23,8 +23,7 @@ QString AboutText()
     // The two paragraphs are parted by line feed, carriage return, line
     // feed, carriage return, in that order.
     const QString paragraphBreak = QString(QChar(10)) + QChar(13) + QChar(10) + QChar(13);
-    return QStringLiteral("Tumblepick Lakemark for Windows 95 Version 1.0") + paragraphBreak +
-           QStringLiteral("Lakemark Flag graphic Corel.");
+    return VersionLine + paragraphBreak + QStringLiteral("Lakemark Flag graphic Corel.");
 }
 
 // What leaving says while a sheet sent with "&Print" is on its way.
@@ -46,7 +45,7 @@ void frmLotto::mnuAbout_Click()
     // is ending.
     if (!TakesInput(*m_mnuAbout))
         return;
-    MsgBox(AboutText(), QStringLiteral("About ") + WindowTitle, MsgBoxStyle::Information, this);
+    MsgBox(AboutText(), AboutTitle, MsgBoxStyle::Information, this);
 }
 
 void frmLotto::cmdExit_Click()

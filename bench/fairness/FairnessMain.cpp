@@ -10,6 +10,7 @@
 
 #include "ClockGenerator.h"
 #include "GameTally.h"
+#include "OneGameHost.h"
 #include "QuickPickRun.h"
 #include "Report.h"
 
@@ -30,57 +31,6 @@ namespace {
 using namespace tumblepick;
 using namespace tumblepick::fairness;
 
-Control OptionOf(GameKind game)
-{
-    switch (game) {
-    case GameKind::BigGame:
-        return Control::optBig;
-    case GameKind::Lotto:
-        return Control::opt6;
-    case GameKind::Cash5:
-        return Control::opt5;
-    case GameKind::Keno:
-        return Control::optKeno;
-    case GameKind::Pick4:
-        return Control::opt4;
-    case GameKind::Pick3:
-        return Control::opt3;
-    }
-    return Control::opt6;
-}
-
-// Answers like the window with one game selected, printing off and the count
-// at the game's most, and hands every set it is shown to a consumer.
-template <typename Consumer> class CollectingHost final : public RunHost
-{
-public:
-    CollectingHost(GameKind game, std::int16_t howMany, Consumer& consumer)
-        : m_option(OptionOf(game)), m_howMany(howMany), m_consumer(consumer)
-    {
-    }
-
-    void SetHowMany(std::int16_t howMany) { m_howMany = howMany; }
-
-    void SetEnabled(Control, bool) override {}
-    std::int16_t MaxID() const override { return m_maxID; }
-    void SetMaxID(std::int16_t value) override { m_maxID = value; }
-    std::int16_t HowMany() const override { return m_howMany; }
-    bool IsSelected(Control option) const override { return option == m_option; }
-    bool PrintingOn() const override { return false; }
-    void ShowSet(std::int16_t, GameKind, const Set& numbers, std::int16_t) override
-    {
-        m_consumer(numbers);
-    }
-    void PrintHeader() override {}
-    void PrintSet(GameKind, std::int16_t, const Set&) override {}
-
-private:
-    Control m_option;
-    std::int16_t m_howMany;
-    Consumer& m_consumer;
-    std::int16_t m_maxID = 0;
-};
-
 ClockGenerator::Clock FrozenClock()
 {
     return
@@ -93,7 +43,7 @@ GameTally Draw(GameKind game, std::uint64_t sets, Generator& generator)
     GameTally tally(game);
     auto add = [&tally](const Set& set) { tally.Add(set); };
     const std::int16_t most = RuleOf(game).maxSets;
-    CollectingHost host(game, most, add);
+    OneGameHost host(game, most, add);
     while (tally.Sets() < sets) {
         const std::uint64_t left = sets - tally.Sets();
         host.SetHowMany(left < static_cast<std::uint64_t>(most) ? static_cast<std::int16_t>(left)
@@ -143,7 +93,7 @@ int StreamRaw(bool frozen)
     ClockGenerator inner(frozen ? FrozenClock() : ClockGenerator::SystemClock());
     StreamingGenerator generator(inner);
     auto discard = [](const Set&) {};
-    CollectingHost host(GameKind::Lotto, RuleOf(GameKind::Lotto).maxSets, discard);
+    OneGameHost host(GameKind::Lotto, RuleOf(GameKind::Lotto).maxSets, discard);
     do {
         for (int run = 0; run < 1000; ++run) {
             QuickPickRun(host, generator);

@@ -9,6 +9,7 @@
 //
 //   tumblepick_run_bench [--rounds N] [--csv FILE] PROGRAM LABELS_FLOOR BARE_WINDOW
 
+#include "ProgramTitle.h"
 #include "Statistics.h"
 #include "WindowWatch.h"
 #include "XSession.h"
@@ -23,7 +24,7 @@ using namespace bench;
 
 namespace {
 
-const std::string ProgramTitle = "Tumblepick Lakemark for Windows 95";
+const std::string ProgramTitle = tumblepick::WindowTitleText;
 const std::string FloorTitle = "Labels floor";
 const std::string BareTitle = "Bare Qt window";
 

@@ -6,6 +6,7 @@
 //
 //   tumblepick_startup_bench [--rounds N] [--csv FILE] PROGRAM BARE_WINDOW
 
+#include "ProgramTitle.h"
 #include "Statistics.h"
 #include "WindowWatch.h"
 #include "XSession.h"
@@ -98,7 +99,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const Subject subjects[] = {
-        {"tumblepick", paths[0], "Tumblepick Lakemark for Windows 95"},
+        {"tumblepick", paths[0], tumblepick::WindowTitleText},
         {"bare_qt_window", paths[1], "Bare Qt window"},
     };
     Samples samples;

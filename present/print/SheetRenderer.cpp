@@ -1,6 +1,7 @@
 #include "SheetRenderer.h"
 
 #include "PrintFont.h"
+#include "ProgramTexts.h"
 #include "SheetFit.h"
 
 #include <QBuffer>
@@ -72,7 +73,7 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
     QPdfWriter writer(&buffer);
     // The document's unit: one painter unit is one twip.
     writer.setResolution(PrintDotsPerInch);
-    writer.setTitle(QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    writer.setTitle(WindowTitle);
     writer.setCreator(QStringLiteral("Tumblepick"));
     // The writer would round the margins to whole points; the page is laid
     // out edge to edge instead and the painter moved to the printable area's

@@ -4,6 +4,7 @@
 
 #include "QuickPickRun.h"
 
+#include "GameOptions.h"
 #include "RecordingHost.h"
 
 #include <algorithm>
@@ -17,15 +18,6 @@
 
 namespace tumblepick::test {
 namespace {
-
-constexpr std::array<Control, 6> Options{Control::optBig,  Control::opt6, Control::opt5,
-                                         Control::optKeno, Control::opt4, Control::opt3};
-
-GameKind GameOf(Control option)
-{
-    const auto at = std::find(Options.begin(), Options.end(), option) - Options.begin();
-    return AllGames[static_cast<std::size_t>(at)];
-}
 
 // Showing results: only "&Clear", and "&Print" when printing is on.
 std::map<Control, bool> ShowingResultsState(bool printing)
@@ -52,7 +44,7 @@ struct RecordedRun
 
     RecordedRun(Control option, std::int16_t howMany, std::vector<bool> printing)
         : host(log, howMany, {option}, std::move(printing)),
-          generator(log, ScriptedTop(GameOf(option)))
+          generator(log, ScriptedTop(GameOfButton(option)))
     {
     }
     void Start() { QuickPickRun(host, generator); }
@@ -62,14 +54,14 @@ struct RecordedRun
 // printing switch that does not change.
 RunLog ExpectedLog(Control option, int sets, bool printing)
 {
-    const GameKind game = GameOf(option);
+    const GameKind game = GameOfButton(option);
     RunLog log{"HowMany", "SetMaxID(0)"};
     for (const Control control : LockedDuringResults) {
         log.push_back("SetEnabled(" + NameOf(control) + ",off)");
     }
     log.push_back("PrintingOn");
     log.push_back(printing ? "PrintHeader" : "SetEnabled(cmdPrint,off)");
-    for (const Control tested : Options) {
+    for (const Control tested : OptionButtons) {
         log.push_back("IsSelected(" + NameOf(tested) + ")");
         if (tested == option) {
             break;
@@ -287,6 +279,16 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountOutsideTheScrollBar,
                              return info.param.name;
                          });
 
+// The program's table, which the benchmarks and the fairness report select
+// games through, says what the window's buttons say.
+TEST(QuickPickRunTest, EveryButtonStandsForItsGameBothWays)
+{
+    for (const GameKind game : AllGames) {
+        EXPECT_EQ(OptionOf(game), ButtonOf(game)) << NameOf(game);
+        EXPECT_EQ(GameOf(ButtonOf(game)), game) << NameOf(game);
+    }
+}
+
 TEST(QuickPickRunTest, NoGameSelectedDrawsNothingAndStillUnlocksClear)
 {
     RunLog log;
@@ -294,7 +296,7 @@ TEST(QuickPickRunTest, NoGameSelectedDrawsNothingAndStillUnlocksClear)
     ScriptedGenerator generator(log, 49);
     QuickPickRun(host, generator);
 
-    for (const Control option : Options) {
+    for (const Control option : OptionButtons) {
         EXPECT_EQ(Occurrences(log, "IsSelected(" + NameOf(option) + ")"), 1);
     }
     EXPECT_EQ(Occurrences(log, "Reseed"), 0);

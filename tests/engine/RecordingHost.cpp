@@ -5,56 +5,6 @@
 
 namespace tumblepick::test {
 
-std::string NameOf(Control control)
-{
-    switch (control) {
-    case Control::optBig:
-        return "optBig";
-    case Control::opt6:
-        return "opt6";
-    case Control::opt5:
-        return "opt5";
-    case Control::optKeno:
-        return "optKeno";
-    case Control::opt4:
-        return "opt4";
-    case Control::opt3:
-        return "opt3";
-    case Control::hsbHowMany:
-        return "hsbHowMany";
-    case Control::mnuPrintOn:
-        return "mnuPrintOn";
-    case Control::mnuPrintOff:
-        return "mnuPrintOff";
-    case Control::cmdDoQuickPick:
-        return "cmdDoQuickPick";
-    case Control::cmdPrint:
-        return "cmdPrint";
-    case Control::cmdClear:
-        return "cmdClear";
-    }
-    return "unknown";
-}
-
-std::string NameOf(GameKind game)
-{
-    switch (game) {
-    case GameKind::BigGame:
-        return "BigGame";
-    case GameKind::Lotto:
-        return "Lotto";
-    case GameKind::Cash5:
-        return "Cash5";
-    case GameKind::Keno:
-        return "Keno";
-    case GameKind::Pick4:
-        return "Pick4";
-    case GameKind::Pick3:
-        return "Pick3";
-    }
-    return "unknown";
-}
-
 std::string TextOf(const Set& set)
 {
     std::string text = "[";

@@ -7,6 +7,7 @@
 // window's Ready state, and the check marks of the printing switch.
 
 #include "Commands.h"
+#include "ControlNames.h"
 #include "QuickPickRun.h"
 
 #include <cstdint>
@@ -18,8 +19,6 @@ namespace tumblepick::test {
 
 using RunLog = std::vector<std::string>;
 
-std::string NameOf(Control control);
-std::string NameOf(GameKind game);
 std::string TextOf(const Set& set);
 
 // Ready: everything enabled but "&Clear" and "&Print".

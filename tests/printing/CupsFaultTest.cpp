@@ -11,6 +11,7 @@
 #include "Printer.h"
 #include "PrivateCups.h"
 #include "ReportSpy.h"
+#include "TestWaits.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include <memory>
 
 using namespace tumblepick;
+using tumblepick::test::HandOverWaitMs;
 using tumblepick::test::IppProxy;
 using tumblepick::test::PrivateCups;
 using tumblepick::test::ReportSpy;
@@ -98,12 +100,9 @@ private:
 
 void CupsFaultTest::initTestCase()
 {
-    const QString missing = PrivateCups::MissingTools();
-    if (!missing.isEmpty()) {
-        QFAIL(qPrintable(missing));
-    }
-    m_cups = std::make_unique<PrivateCups>();
-    QVERIFY2(m_cups->Start(), qPrintable(m_cups->Error()));
+    QString why;
+    m_cups = PrivateCups::Started(&why);
+    QVERIFY2(m_cups, qPrintable(why));
 }
 
 void CupsFaultTest::cleanupTestCase()
@@ -158,11 +157,11 @@ void CupsFaultTest::SheetGoesNextTime(Printer& printer, ReportSpy& reports)
     const int jobsBefore = 0;
     const int reported = reports.Count();
     printer.EndDoc();
-    QVERIFY(reports.Wait(20000));
+    QVERIFY(reports.Wait(HandOverWaitMs));
     QCOMPARE(reports.Count(), reported + 1);
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
     QVERIFY(!printer.HasPendingDocument());
-    QVERIFY2(m_cups->WaitForJobs(jobsBefore + 1, 20000),
+    QVERIFY2(m_cups->WaitForJobs(jobsBefore + 1, HandOverWaitMs),
              qPrintable(m_cups->Query(
                  QStringLiteral("lpstat"),
                  {QStringLiteral("-l"), QStringLiteral("-o"), QStringLiteral("-p")})));
@@ -218,7 +217,7 @@ void CupsFaultTest::faultAtEachRequest()
     QVERIFY2(proxy.Fired(), qPrintable(proxy.Lines().join(QLatin1Char('\n'))));
     if (mayGoThrough && reports.printed.count() == 1) {
         QVERIFY(!printer.HasPendingDocument());
-        QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+        QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
         QTest::qWait(300);
         QCOMPARE(m_cups->Jobs().size(), before + 1);
         return;

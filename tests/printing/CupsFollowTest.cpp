@@ -11,6 +11,7 @@
 #include "Printer.h"
 #include "PrivateCups.h"
 #include "ReportSpy.h"
+#include "TestWaits.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <thread>
 
 using namespace tumblepick;
+using tumblepick::test::HandOverWaitMs;
 using namespace std::chrono_literals;
 using tumblepick::test::PrivateCups;
 using tumblepick::test::ReportSpy;
@@ -67,12 +69,9 @@ private:
 void CupsFollowTest::initTestCase()
 {
     qRegisterMetaType<JobNews>();
-    const QString missing = PrivateCups::MissingTools();
-    if (!missing.isEmpty()) {
-        QFAIL(qPrintable(missing));
-    }
-    m_cups = std::make_unique<PrivateCups>();
-    QVERIFY2(m_cups->Start(), qPrintable(m_cups->Error()));
+    QString why;
+    m_cups = PrivateCups::Started(&why);
+    QVERIFY2(m_cups, qPrintable(why));
 }
 
 void CupsFollowTest::cleanupTestCase()
@@ -102,7 +101,7 @@ int CupsFollowTest::SendTaken(Printer& printer)
     ReportSpy reports(&printer);
     WriteSheet(printer);
     printer.EndDoc();
-    if (!reports.Wait(20000) || !reports.notPrinted.isEmpty()) {
+    if (!reports.Wait(HandOverWaitMs) || !reports.notPrinted.isEmpty()) {
         return 0;
     }
     // The queue's newest job is the sheet's.

@@ -9,12 +9,15 @@
 #include "PickSheet.h"
 #include "Printer.h"
 #include "PrivateCups.h"
+#include "ProgramTexts.h"
 #include "ReportSpy.h"
+#include "TestWaits.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
 using namespace tumblepick;
+using tumblepick::test::HandOverWaitMs;
 using tumblepick::test::PrivateCups;
 using tumblepick::test::ReportSpy;
 
@@ -93,18 +96,18 @@ private:
     bool SetPaper(const QString& media);
     // Sends a fresh sheet and waits for the one report about it.
     bool SendSheet(Printer& printer, ReportSpy& reports, QStringList* lines = nullptr);
+    // Sends the kept sheet again; empty once it was printed, is no longer
+    // pending and its job has arrived, otherwise what went wrong.
+    QString KeptSheetGoes(Printer& printer, ReportSpy& reports, int jobsBefore);
 
     std::unique_ptr<PrivateCups> m_cups;
 };
 
 void CupsPrintTest::initTestCase()
 {
-    const QString missing = PrivateCups::MissingTools();
-    if (!missing.isEmpty()) {
-        QFAIL(qPrintable(missing));
-    }
-    m_cups = std::make_unique<PrivateCups>();
-    QVERIFY2(m_cups->Start(), qPrintable(m_cups->Error()));
+    QString why;
+    m_cups = PrivateCups::Started(&why);
+    QVERIFY2(m_cups, qPrintable(why));
 }
 
 void CupsPrintTest::cleanupTestCase()
@@ -121,7 +124,22 @@ bool CupsPrintTest::SendSheet(Printer& printer, ReportSpy& reports, QStringList*
         *lines = written;
     }
     printer.EndDoc();
-    return reports.Wait(20000);
+    return reports.Wait(HandOverWaitMs);
+}
+
+QString CupsPrintTest::KeptSheetGoes(Printer& printer, ReportSpy& reports, int jobsBefore)
+{
+    const int printed = static_cast<int>(reports.printed.count());
+    printer.EndDoc();
+    if (!reports.Wait(HandOverWaitMs))
+        return QStringLiteral("no report of the kept sheet");
+    if (reports.printed.count() != printed + 1)
+        return QStringLiteral("the kept sheet was not printed: ") + reports.LastReason();
+    if (printer.HasPendingDocument())
+        return QStringLiteral("the kept sheet is still pending");
+    if (!m_cups->WaitForJobs(jobsBefore + 1, HandOverWaitMs))
+        return QStringLiteral("the kept sheet's job never reached the backend");
+    return QString();
 }
 
 void CupsPrintTest::sheetArrivesAsOneJob()
@@ -134,15 +152,15 @@ void CupsPrintTest::sheetArrivesAsOneJob()
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
     QVERIFY(!printer.HasPendingDocument());
 
-    QVERIFY2(m_cups->WaitForJobs(before + 1, 20000), "the job never reached the backend");
+    QVERIFY2(m_cups->WaitForJobs(before + 1, HandOverWaitMs), "the job never reached the backend");
     QTest::qWait(500);
     const QStringList jobs = m_cups->Jobs();
     QCOMPARE(jobs.size(), before + 1);
 
     const QStringList printed = SimplifiedLines(m_cups->JobText(jobs.last()));
     QCOMPARE(lines.size(), 4);
-    QVERIFY(lines.contains(QStringLiteral("Tumblepick Lakemark for Windows 95")));
-    QVERIFY(lines.contains(QStringLiteral("Good Luck !!!")));
+    QVERIFY(lines.contains(WindowTitle));
+    QVERIFY(lines.contains(SheetGreeting));
     for (const QString& line : lines) {
         QVERIFY2(printed.contains(line),
                  qPrintable(QStringLiteral("\"%1\" is not on the printed "
@@ -175,7 +193,7 @@ void CupsPrintTest::paperComesFromTheQueue()
     const int before = static_cast<int>(m_cups->Jobs().size());
     QVERIFY(SendSheet(printer, reports));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
     // Sizes in whole points, as the page is written; pdfinfo may add a name.
     const QString printed = m_cups->JobPageSize(m_cups->Jobs().last());
     QVERIFY2(printed.startsWith(pageSize), qPrintable(printed));
@@ -198,11 +216,11 @@ void CupsPrintTest::kenoSheetFitsNarrowPaper()
     const int before = static_cast<int>(m_cups->Jobs().size());
     const QStringList lines = WriteKenoSheet(printer);
     printer.EndDoc();
-    QVERIFY(reports.Wait(20000));
+    QVERIFY(reports.Wait(HandOverWaitMs));
     QVERIFY2(SetPaper(QStringLiteral("na_letter_8.5x11in")), qPrintable(m_cups->Error()));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
 
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
     const QString job = m_cups->Jobs().last();
     QVERIFY2(m_cups->JobPageSize(job).startsWith(QLatin1String("420 x 595 pts")),
              qPrintable(m_cups->JobPageSize(job)));
@@ -226,7 +244,7 @@ void CupsPrintTest::paperTooNarrowKeepsTheSheet()
     const int before = static_cast<int>(m_cups->Jobs().size());
     WriteKenoSheet(printer);
     printer.EndDoc();
-    const bool reported = reports.Wait(20000);
+    const bool reported = reports.Wait(HandOverWaitMs);
     QVERIFY2(SetPaper(QStringLiteral("na_letter_8.5x11in")), qPrintable(m_cups->Error()));
 
     QVERIFY(reported);
@@ -242,10 +260,8 @@ void CupsPrintTest::paperTooNarrowKeepsTheSheet()
     QCOMPARE(m_cups->Jobs().size(), before);
 
     // On the queue's usual paper the same sheet goes.
-    printer.EndDoc();
-    QVERIFY(reports.Wait(20000));
-    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    const QString unsent = KeptSheetGoes(printer, reports, before);
+    QVERIFY2(unsent.isEmpty(), qPrintable(unsent));
 }
 
 void CupsPrintTest::refusedSheetStaysPending_data()
@@ -298,10 +314,8 @@ void CupsPrintTest::refusedSheetStaysPending()
     QCOMPARE(m_cups->Jobs().size(), before);
 
     // Nothing was lost: once the queue takes jobs again, the same sheet goes.
-    printer.EndDoc();
-    QVERIFY(reports.Wait(20000));
-    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    const QString unsent = KeptSheetGoes(printer, reports, before);
+    QVERIFY2(unsent.isEmpty(), qPrintable(unsent));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.last()));
 }
@@ -330,7 +344,7 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
     QVERIFY2(waiting.contains(QLatin1String("tumblesheet-")), qPrintable(waiting));
     QCOMPARE(whileStopped, before);
     // The queued job is the sheet: it comes out once the queue runs again.
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
 }
 
 void CupsPrintTest::stoppedSchedulerThenRestarted()
@@ -356,11 +370,8 @@ void CupsPrintTest::stoppedSchedulerThenRestarted()
     QVERIFY2(took < 3000, qPrintable(QStringLiteral("the failure took %1 ms").arg(took)));
     QVERIFY(printer.HasPendingDocument());
 
-    printer.EndDoc();
-    QVERIFY(reports.Wait(20000));
-    QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(!printer.HasPendingDocument());
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    const QString unsent = KeptSheetGoes(printer, reports, before);
+    QVERIFY2(unsent.isEmpty(), qPrintable(unsent));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.first()));
 }
@@ -376,7 +387,7 @@ void CupsPrintTest::sheetGoesThroughTheLoadedModule()
     QStringList lines;
     QVERIFY(SendSheet(printer, reports, &lines));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(m_cups->WaitForJobs(before + 1, 20000));
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
     const QStringList printed = SimplifiedLines(m_cups->JobText(m_cups->Jobs().last()));
     QVERIFY(printed.contains(lines.last()));
 }

@@ -1,73 +1,39 @@
-// The printer service's following of a sheet a destination took, with a
-// destination that follows its jobs in memory: the news comes once, on the
-// Printer's thread, for the job that was taken; a sheet that was not taken
-// or has no job is not followed; following ends at its deadline; and
+// The printer service's following of a sheet a destination took, with the
+// tests' fake destination following its jobs in memory: the news comes once,
+// on the Printer's thread, for the job that was taken; a sheet that was not
+// taken or has no job is not followed; following ends at its deadline; and
 // destroying the Printer ends a following at once and tells nothing.
 
+#include "FakeDestination.h"
 #include "PickSheet.h"
 #include "Printer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
-#include <atomic>
 #include <chrono>
 #include <memory>
 
 using namespace tumblepick;
 using namespace std::chrono_literals;
+using tumblepick::test::SheetLog;
 
 namespace {
 
-struct Seen
+// The sheets the log's destination takes go as job jobId (or fail), to the
+// queue "Office".
+std::unique_ptr<Printer> PrinterTaking(SheetLog& log, HandOverKind kind, int jobId, JobNews news)
 {
-    std::atomic<int> follows{0};
-    std::atomic<int> ended{0};
-    std::atomic<qint64> endedAfterMs{-1};
-    std::atomic<int> jobId{0};
-};
+    log.Answer(kind, QString(), QStringLiteral("Office"));
+    log.TakeAsJob(jobId, std::move(news));
+    return std::make_unique<Printer>(log.Destination());
+}
 
-// Takes every sheet as job 31 (or fails it), and follows a job by looking
-// until its control says to end; then answers with news, or none.
-class FollowingDestination : public SheetDestination
+// A following that looks until its control ends it, then tells of a job
+// given up late.
+JobNews LateNews()
 {
-public:
-    FollowingDestination(std::shared_ptr<Seen> seen, HandOverResult answer, JobNews news)
-        : m_seen(std::move(seen)), m_answer(std::move(answer)), m_news(std::move(news))
-    {
-    }
-    HandOverResult HandOver(const PrinterDocument&) override { return m_answer; }
-    JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override
-    {
-        ++m_seen->follows;
-        m_seen->jobId = accepted.jobId;
-        QElapsedTimer clock;
-        clock.start();
-        if (m_news.IsNews()) {
-            control.Pause();
-            JobNews news = m_news;
-            news.jobId = accepted.jobId;
-            return news;
-        }
-        while (control.Pause()) {
-        }
-        m_seen->endedAfterMs = clock.elapsed();
-        ++m_seen->ended;
-        return {JobNewsKind::Aborted, accepted.jobId, accepted.printer, QStringLiteral("late")};
-    }
-
-private:
-    std::shared_ptr<Seen> m_seen;
-    HandOverResult m_answer;
-    JobNews m_news;
-};
-
-HandOverResult Taken(HandOverKind kind, int jobId)
-{
-    HandOverResult result{kind, QString(), QStringLiteral("Office")};
-    result.jobId = jobId;
-    return result;
+    return {JobNewsKind::Aborted, 0, QString(), QStringLiteral("late")};
 }
 
 void Send(Printer& printer)
@@ -102,10 +68,11 @@ void JobFollowingTest::newsOfTheTakenJobComesOnce_data()
 void JobFollowingTest::newsOfTheTakenJobComesOnce()
 {
     QFETCH(HandOverKind, taken);
-    auto seen = std::make_shared<Seen>();
-    Printer printer(std::make_unique<FollowingDestination>(
-        seen, Taken(taken, 31),
-        JobNews{JobNewsKind::Stopped, 0, QStringLiteral("Office"), QStringLiteral("Jammed.")}));
+    SheetLog log;
+    const auto owned = PrinterTaking(
+        log, taken, 31,
+        JobNews{JobNewsKind::Stopped, 0, QStringLiteral("Office"), QStringLiteral("Jammed.")});
+    Printer& printer = *owned;
     printer.SetJobFollowing(10s, 50ms);
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
     Send(printer);
@@ -116,7 +83,8 @@ void JobFollowingTest::newsOfTheTakenJobComesOnce()
     QCOMPARE(told.message, QStringLiteral("Jammed."));
     QTest::qWait(200);
     QCOMPARE(news.size(), 1);
-    QCOMPARE(seen->follows.load(), 1);
+    QCOMPARE(log.Followed(), 1);
+    QCOMPARE(log.FollowedJob(), 31);
 }
 
 void JobFollowingTest::untakenOrJoblessSheetIsNotFollowed_data()
@@ -131,49 +99,51 @@ void JobFollowingTest::untakenOrJoblessSheetIsNotFollowed()
 {
     QFETCH(HandOverKind, kind);
     QFETCH(int, jobId);
-    auto seen = std::make_shared<Seen>();
-    Printer printer(std::make_unique<FollowingDestination>(
-        seen, Taken(kind, jobId), JobNews{JobNewsKind::Aborted, 0, QString(), QString()}));
+    SheetLog log;
+    const auto owned =
+        PrinterTaking(log, kind, jobId, JobNews{JobNewsKind::Aborted, 0, QString(), QString()});
+    Printer& printer = *owned;
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
     QSignalSpy done(&printer, &Printer::HandOverEnded);
     Send(printer);
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(test::HandOverWaitMs));
     QTest::qWait(200);
-    QCOMPARE(seen->follows.load(), 0);
+    QCOMPARE(log.Followed(), 0);
     QCOMPARE(news.size(), 0);
 }
 
 void JobFollowingTest::followingEndsAtItsDeadline()
 {
-    auto seen = std::make_shared<Seen>();
-    Printer printer(
-        std::make_unique<FollowingDestination>(seen, Taken(HandOverKind::Printed, 31), JobNews{}));
+    SheetLog log;
+    const auto owned = PrinterTaking(log, HandOverKind::Printed, 31, {});
+    log.FollowUntilEnded(LateNews());
+    Printer& printer = *owned;
     printer.SetJobFollowing(600ms, 100ms);
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
     Send(printer);
-    QTRY_COMPARE_WITH_TIMEOUT(seen->ended.load(), 1, 5000);
-    QVERIFY2(seen->endedAfterMs >= 550, qPrintable(QString::number(seen->endedAfterMs)));
+    QTRY_COMPARE_WITH_TIMEOUT(log.FollowingsEnded(), 1, 5000);
+    QVERIFY2(log.LastFollowingMs() >= 550, qPrintable(QString::number(log.LastFollowingMs())));
     QTRY_COMPARE(news.size(), 1); // this fake has news once its time is up
 }
 
 void JobFollowingTest::destroyingThePrinterEndsFollowingAtOnce()
 {
-    auto seen = std::make_shared<Seen>();
-    auto printer = std::make_unique<Printer>(
-        std::make_unique<FollowingDestination>(seen, Taken(HandOverKind::Printed, 31), JobNews{}));
+    SheetLog log;
+    auto printer = PrinterTaking(log, HandOverKind::Printed, 31, {});
+    log.FollowUntilEnded(LateNews());
     printer->SetJobFollowing(120s, 30s);
     QSignalSpy done(printer.get(), &Printer::HandOverEnded);
     Send(*printer);
-    QVERIFY(done.wait(5000));
-    QTRY_COMPARE(seen->follows.load(), 1);
+    QVERIFY(done.wait(test::HandOverWaitMs));
+    QTRY_COMPARE(log.Followed(), 1);
     QElapsedTimer clock;
     clock.start();
     printer.reset();
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     // The follower, in a pause of half a minute, ends at once, and its news
     // (the fake has some) goes nowhere.
-    QTRY_COMPARE_WITH_TIMEOUT(seen->ended.load(), 1, 5000);
-    QVERIFY2(seen->endedAfterMs < 3000, qPrintable(QString::number(seen->endedAfterMs)));
+    QTRY_COMPARE_WITH_TIMEOUT(log.FollowingsEnded(), 1, 5000);
+    QVERIFY2(log.LastFollowingMs() < 3000, qPrintable(QString::number(log.LastFollowingMs())));
     QTest::qWait(100);
 }
 

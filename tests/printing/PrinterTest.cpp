@@ -14,9 +14,9 @@
 
 using namespace tumblepick;
 using tumblepick::test::EventLoopProbe;
-using tumblepick::test::FakeDestination;
-using tumblepick::test::FakeDestinationState;
+using tumblepick::test::HandOverWaitMs;
 using tumblepick::test::ReportSpy;
+using tumblepick::test::SheetLog;
 using Outcome = HandOverKind;
 
 Q_DECLARE_METATYPE(Outcome)
@@ -25,16 +25,15 @@ namespace {
 
 struct Rig
 {
-    std::shared_ptr<FakeDestinationState> state = std::make_shared<FakeDestinationState>();
-    std::unique_ptr<Printer> printer =
-        std::make_unique<Printer>(std::make_unique<FakeDestination>(state));
+    SheetLog log;
+    std::unique_ptr<Printer> printer = std::make_unique<Printer>(log.Destination());
     ReportSpy reports{printer.get()};
     QSignalSpy& printed = reports.printed;
     QSignalSpy& queued = reports.queued;
     QSignalSpy& notPrinted = reports.notPrinted;
 
     int Reports() const { return reports.Count(); }
-    bool WaitForReport(int msecs = 5000) { return reports.Wait(msecs); }
+    bool WaitForReport(int msecs = HandOverWaitMs) { return reports.Wait(msecs); }
 };
 
 void WriteSheet(Printer& printer, const QString& text)
@@ -81,7 +80,7 @@ void PrinterTest::printedLinesArePending()
                 .TextLines()
                 .join(QLatin1Char('\n'))
                 .contains(QStringLiteral("Good Luck !!!")));
-    QCOMPARE(rig.state->Calls(), 0);
+    QCOMPARE(rig.log.Calls(), 0);
 }
 
 void PrinterTest::nothingPendingSendsNothing_data()
@@ -120,7 +119,7 @@ void PrinterTest::nothingPendingSendsNothing()
     const int reports = rig.Reports();
     QVERIFY(!rig.printer->IsHandingOver());
     QTest::qWait(100);
-    QCOMPARE(rig.state->Calls(), expectedCalls);
+    QCOMPARE(rig.log.Calls(), expectedCalls);
     QCOMPARE(rig.Reports(), reports);
     QCOMPARE(rig.notPrinted.count(), 0);
     QVERIFY(!rig.printer->HasPendingDocument());
@@ -144,7 +143,7 @@ void PrinterTest::outcomeOfHandOver()
     QFETCH(QString, message);
     QFETCH(bool, stillPending);
     Rig rig;
-    rig.state->answers = {{outcome, message, QStringLiteral("X")}};
+    rig.log.AnswerNext({{outcome, message, QStringLiteral("X")}});
     WriteSheet(*rig.printer, QStringLiteral("the sheet"));
     const QStringList sheet = rig.printer->Document().TextLines();
 
@@ -152,8 +151,8 @@ void PrinterTest::outcomeOfHandOver()
     QVERIFY(rig.WaitForReport());
     QTest::qWait(50);
     QCOMPARE(rig.Reports(), 1);
-    QCOMPARE(rig.state->Calls(), 1);
-    QCOMPARE(rig.state->sheets.first(), sheet);
+    QCOMPARE(rig.log.Calls(), 1);
+    QCOMPARE(rig.log.Sheets().first(), sheet);
     // The destination's kind, printer and words reach the window unchanged.
     const auto reported = [](const QSignalSpy& spy) {
         return spy.first().first().value<HandOverResult>();
@@ -179,7 +178,7 @@ void PrinterTest::outcomeOfHandOver()
 void PrinterTest::failedSheetIsSentAgain()
 {
     Rig rig;
-    rig.state->answers = {{Outcome::NotAccepting, QStringLiteral("no scheduler")}};
+    rig.log.AnswerNext({{Outcome::NotAccepting, QStringLiteral("no scheduler")}});
     WriteSheet(*rig.printer, QStringLiteral("keep me"));
     const QStringList sheet = rig.printer->Document().TextLines();
 
@@ -191,28 +190,28 @@ void PrinterTest::failedSheetIsSentAgain()
     rig.printer->EndDoc();
     QVERIFY(rig.WaitForReport());
     QCOMPARE(rig.printed.count(), 1);
-    QCOMPARE(rig.state->Calls(), 2);
-    QCOMPARE(rig.state->sheets.at(1), sheet);
+    QCOMPARE(rig.log.Calls(), 2);
+    QCOMPARE(rig.log.Sheets().at(1), sheet);
     QVERIFY(!rig.printer->HasPendingDocument());
 }
 
 void PrinterTest::secondEndDocWhileInFlightSendsNothing()
 {
     Rig rig;
-    rig.state->SetOpen(false);
+    rig.log.HoldBack();
     WriteSheet(*rig.printer, QStringLiteral("once"));
     rig.printer->EndDoc();
-    QVERIFY(rig.state->WaitFor(5000, [&] { return rig.state->sheets.size() == 1; }));
+    QVERIFY(rig.log.WaitForCalls(1));
     QVERIFY(rig.printer->IsHandingOver());
     rig.printer->EndDoc();
     rig.printer->EndDoc();
     QTest::qWait(50);
     QCOMPARE(rig.Reports(), 0);
 
-    rig.state->SetOpen(true);
+    rig.log.Release();
     QVERIFY(rig.WaitForReport());
     QTest::qWait(50);
-    QCOMPARE(rig.state->Calls(), 1);
+    QCOMPARE(rig.log.Calls(), 1);
     QCOMPARE(rig.printed.count(), 1);
     QCOMPARE(rig.Reports(), 1);
 }
@@ -232,12 +231,12 @@ void PrinterTest::killDocDuringHandOver()
     QFETCH(Outcome, outcome);
     QFETCH(bool, rewrite);
     Rig rig;
-    rig.state->answers = {{outcome, QStringLiteral("message")}};
-    rig.state->SetOpen(false);
+    rig.log.AnswerNext({{outcome, QStringLiteral("message")}});
+    rig.log.HoldBack();
     WriteSheet(*rig.printer, QStringLiteral("first sheet"));
     const QStringList first = rig.printer->Document().TextLines();
     rig.printer->EndDoc();
-    QVERIFY(rig.state->WaitFor(5000, [&] { return rig.state->sheets.size() == 1; }));
+    QVERIFY(rig.log.WaitForCalls(1));
 
     QElapsedTimer clock;
     clock.start();
@@ -250,9 +249,9 @@ void PrinterTest::killDocDuringHandOver()
         second = rig.printer->Document().TextLines();
     }
 
-    rig.state->SetOpen(true);
+    rig.log.Release();
     QVERIFY(rig.WaitForReport());
-    QCOMPARE(rig.state->sheets.first(), first);
+    QCOMPARE(rig.log.Sheets().first(), first);
     QCOMPARE(rig.printer->HasPendingDocument(), rewrite);
     if (rewrite) {
         // The sheet written after the kill was never sent and is not lost.
@@ -277,26 +276,26 @@ void PrinterTest::newerSheetWaitsForTheOneOnItsWay()
     // the second Print must not be lost, nor the first sheet sent twice.
     QFETCH(Outcome, firstOutcome);
     Rig rig;
-    rig.state->answers = {{firstOutcome, QStringLiteral("message")}};
-    rig.state->SetOpen(false);
+    rig.log.AnswerNext({{firstOutcome, QStringLiteral("message")}});
+    rig.log.HoldBack();
     WriteSheet(*rig.printer, QStringLiteral("first sheet"));
     const QStringList first = rig.printer->Document().TextLines();
     rig.printer->EndDoc();
-    QVERIFY(rig.state->WaitFor(5000, [&] { return rig.state->sheets.size() == 1; }));
+    QVERIFY(rig.log.WaitForCalls(1));
     rig.printer->KillDoc();
     WriteSheet(*rig.printer, QStringLiteral("second sheet"));
     const QStringList second = rig.printer->Document().TextLines();
     rig.printer->EndDoc();
     rig.printer->EndDoc();
 
-    rig.state->SetOpen(true);
+    rig.log.Release();
     // The first result comes back through the event loop, which starts the second.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.state->Calls(), 2, 5000);
-    QVERIFY(rig.printer->WaitForHandOver(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.log.Calls(), 2, HandOverWaitMs);
+    QVERIFY(rig.printer->WaitForHandOver(HandOverWaitMs));
     QTest::qWait(50);
-    QCOMPARE(rig.state->Calls(), 2);
-    QCOMPARE(rig.state->sheets.at(0), first);
-    QCOMPARE(rig.state->sheets.at(1), second);
+    QCOMPARE(rig.log.Calls(), 2);
+    QCOMPARE(rig.log.Sheets().at(0), first);
+    QCOMPARE(rig.log.Sheets().at(1), second);
     QCOMPARE(rig.printed.count(), firstOutcome == Outcome::Printed ? 2 : 1);
     QVERIFY(!rig.printer->HasPendingDocument());
 }
@@ -304,26 +303,26 @@ void PrinterTest::newerSheetWaitsForTheOneOnItsWay()
 void PrinterTest::sheetKilledWhileWaitingItsTurnIsNotSent()
 {
     Rig rig;
-    rig.state->SetOpen(false);
+    rig.log.HoldBack();
     WriteSheet(*rig.printer, QStringLiteral("first sheet"));
     rig.printer->EndDoc();
-    QVERIFY(rig.state->WaitFor(5000, [&] { return rig.state->sheets.size() == 1; }));
+    QVERIFY(rig.log.WaitForCalls(1));
     rig.printer->KillDoc();
     WriteSheet(*rig.printer, QStringLiteral("second sheet"));
     rig.printer->EndDoc();
     rig.printer->KillDoc();
 
-    rig.state->SetOpen(true);
+    rig.log.Release();
     QVERIFY(rig.WaitForReport());
     QTest::qWait(100);
-    QCOMPARE(rig.state->Calls(), 1);
+    QCOMPARE(rig.log.Calls(), 1);
     QVERIFY(!rig.printer->IsHandingOver());
 }
 
 void PrinterTest::waitForHandOverIsBounded()
 {
     Rig rig;
-    rig.state->SetOpen(false);
+    rig.log.HoldBack();
     WriteSheet(*rig.printer, QStringLiteral("slow"));
     rig.printer->EndDoc();
 
@@ -335,8 +334,8 @@ void PrinterTest::waitForHandOverIsBounded()
              qPrintable(QStringLiteral("waited %1 ms").arg(waited)));
     QVERIFY(rig.printer->IsHandingOver());
 
-    rig.state->SetOpen(true);
-    QVERIFY(rig.printer->WaitForHandOver(5000));
+    rig.log.Release();
+    QVERIFY(rig.printer->WaitForHandOver(HandOverWaitMs));
     // The result is delivered by the wait itself, and only once.
     QCOMPARE(rig.printed.count(), 1);
     QVERIFY(!rig.printer->IsHandingOver());
@@ -361,7 +360,7 @@ void PrinterTest::handOverEndsAfterItsOutcome()
     // has been told.
     QFETCH(Outcome, outcome);
     Rig rig;
-    rig.state->answers = {{outcome, QStringLiteral("message")}};
+    rig.log.AnswerNext({{outcome, QStringLiteral("message")}});
     QStringList heard;
     connect(rig.printer.get(), &Printer::SheetPrinted, rig.printer.get(),
             [&] { heard << QStringLiteral("outcome"); });
@@ -375,7 +374,7 @@ void PrinterTest::handOverEndsAfterItsOutcome()
     });
     QCOMPARE(rig.printer->HandOverTimeLeft(), std::chrono::milliseconds::zero());
 
-    rig.state->SetOpen(false);
+    rig.log.HoldBack();
     WriteSheet(*rig.printer, QStringLiteral("the sheet"));
     rig.printer->EndDoc();
     const auto atStart = rig.printer->HandOverTimeLeft();
@@ -385,8 +384,8 @@ void PrinterTest::handOverEndsAfterItsOutcome()
     QVERIFY(rig.printer->HandOverTimeLeft() <= atStart - std::chrono::milliseconds(190));
     QVERIFY(heard.isEmpty());
 
-    rig.state->SetOpen(true);
-    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 5000);
+    rig.log.Release();
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, HandOverWaitMs);
     QCOMPARE(heard, (QStringList{QStringLiteral("outcome"), QStringLiteral("ended")}));
     QCOMPARE(rig.printer->HandOverTimeLeft(), std::chrono::milliseconds::zero());
     QTest::qWait(50);
@@ -396,7 +395,7 @@ void PrinterTest::handOverEndsAfterItsOutcome()
 void PrinterTest::eventLoopRunsDuringSlowHandOver()
 {
     Rig rig;
-    rig.state->delay = std::chrono::milliseconds(1500);
+    rig.log.SetDelay(std::chrono::milliseconds(1500));
     WriteSheet(*rig.printer, QStringLiteral("slow"));
     EventLoopProbe probe;
     QElapsedTimer clock;
@@ -423,18 +422,18 @@ void PrinterTest::destroyedWhileHandingOver()
 {
     QFETCH(int, releaseAfterMs);
     QFETCH(bool, leftBehind);
-    auto state = std::make_shared<FakeDestinationState>();
-    state->SetOpen(false);
-    auto printer = std::make_unique<Printer>(std::make_unique<FakeDestination>(state));
+    SheetLog log;
+    log.HoldBack();
+    auto printer = std::make_unique<Printer>(log.Destination());
     int reports = 0;
     connect(printer.get(), &Printer::SheetPrinted, this, [&reports] { ++reports; });
     WriteSheet(*printer, QStringLiteral("going"));
     printer->EndDoc();
-    QVERIFY(state->WaitFor(5000, [&] { return state->sheets.size() == 1; }));
+    QVERIFY(log.WaitForCalls(1));
 
-    std::thread releaser([state, releaseAfterMs] {
+    std::thread releaser([log, releaseAfterMs]() mutable {
         std::this_thread::sleep_for(std::chrono::milliseconds(releaseAfterMs));
-        state->SetOpen(true);
+        log.Release();
     });
     QElapsedTimer clock;
     clock.start();
@@ -442,17 +441,14 @@ void PrinterTest::destroyedWhileHandingOver()
     const qint64 farewell = clock.elapsed();
     QVERIFY2(farewell < 4000,
              qPrintable(QStringLiteral("the destructor took %1 ms").arg(farewell)));
-    {
-        const std::lock_guard lock(state->mutex);
-        // Either the worker was joined with the destination gone, or it was
-        // left to finish and still holds the destination.
-        QCOMPARE(state->destroyed, !leftBehind);
-    }
+    // Either the worker was joined with the destination gone, or it was
+    // left to finish and still holds the destination.
+    QCOMPARE(log.Destroyed(), !leftBehind);
     releaser.join();
     // A worker left behind finishes, lets go of the destination and reports
     // to nobody.
-    QVERIFY(state->WaitFor(5000, [&] { return state->destroyed; }));
-    QCOMPARE(state->finished, 1);
+    QVERIFY(log.WaitForDestroyed());
+    QCOMPARE(log.Finished(), 1);
     QTest::qWait(50);
     QCOMPARE(reports, 0);
 }

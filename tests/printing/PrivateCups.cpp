@@ -1,5 +1,7 @@
 #include "PrivateCups.h"
 
+#include "PdfReadBack.h"
+
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QThread>
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <sys/types.h>
 
 namespace tumblepick::test {
@@ -54,6 +57,20 @@ QString PrivateCups::MissingTools()
         }
     }
     return QString();
+}
+
+std::unique_ptr<PrivateCups> PrivateCups::Started(QString* why)
+{
+    *why = MissingTools();
+    if (!why->isEmpty()) {
+        return nullptr;
+    }
+    auto cups = std::make_unique<PrivateCups>();
+    if (!cups->Start()) {
+        *why = cups->Error();
+        return nullptr;
+    }
+    return cups;
 }
 
 QString PrivateCups::Socket() const
@@ -159,24 +176,19 @@ bool PrivateCups::WaitForJobs(int count, int msecs) const
 
 QString PrivateCups::JobText(const QString& job)
 {
-    QString output;
-    const QString file = m_dir.filePath(QStringLiteral("jobs/") + job);
-    Run(FindTool(QStringLiteral("pdftotext")),
-        {QStringLiteral("-layout"), file, QStringLiteral("-")}, &output);
-    return output;
+    const std::optional<QByteArray> pdf =
+        ReadPdfFile(m_dir.filePath(QStringLiteral("jobs/") + job), &m_error);
+    const std::optional<QString> text = pdf ? ReadPdfLayoutText(*pdf, &m_error) : std::nullopt;
+    return text.value_or(QString());
 }
 
 QString PrivateCups::JobPageSize(const QString& job)
 {
-    QString output;
-    Run(FindTool(QStringLiteral("pdfinfo")), {m_dir.filePath(QStringLiteral("jobs/") + job)},
-        &output);
-    for (const QString& line : output.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Page size:"))) {
-            return line.mid(10).trimmed();
-        }
-    }
-    return QString();
+    const std::optional<QByteArray> pdf =
+        ReadPdfFile(m_dir.filePath(QStringLiteral("jobs/") + job), &m_error);
+    const std::optional<QString> size =
+        pdf ? ReadPdfInfo(*pdf, QStringLiteral("Page size"), &m_error) : std::nullopt;
+    return size.value_or(QString());
 }
 
 bool PrivateCups::Run(const QString& program, const QStringList& arguments, QString* output)

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace tumblepick::test {
 
@@ -19,6 +20,10 @@ public:
     // The reason a needed program is missing, naming its Debian package, or
     // an empty text when all are there.
     static QString MissingTools();
+
+    // A scheduler started for a test class, or none with *why naming the
+    // missing program or what failed.
+    static std::unique_ptr<PrivateCups> Started(QString* why);
 
     bool Start();
     bool Stop();
@@ -45,9 +50,10 @@ public:
     // Waits until at least count jobs have arrived or msecs have passed.
     bool WaitForJobs(int count, int msecs) const;
 
-    // pdftotext -layout of a delivered job; empty with Error() on failure.
+    // A delivered job read back through the tests' PDF reader
+    // (PdfReadBack.h): its text as laid out, and the "Page size" of its
+    // information; empty with Error() on failure.
     QString JobText(const QString& job);
-    // The "Page size" line of pdfinfo for a delivered job.
     QString JobPageSize(const QString& job);
 
 private:

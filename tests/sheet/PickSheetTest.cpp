@@ -5,7 +5,9 @@
 
 #include "PickSheet.h"
 
+#include "FakeDestination.h"
 #include "Printer.h"
+#include "ProgramTexts.h"
 
 #include <QTest>
 #include <cmath>
@@ -15,18 +17,9 @@ using namespace tumblepick;
 
 namespace {
 
-class NothingSent : public SheetDestination
-{
-public:
-    HandOverResult HandOver(const PrinterDocument&) override
-    {
-        return {HandOverKind::Unexpected, QStringLiteral("nothing is sent from a test")};
-    }
-};
-
 std::unique_ptr<Printer> NewPrinter()
 {
-    return std::make_unique<Printer>(std::make_unique<NothingSent>());
+    return std::make_unique<Printer>(test::SheetLog::NothingSent());
 }
 
 // A sheet line written with a middle dot for each empty cell, so that the
@@ -61,6 +54,7 @@ class PickSheetTest : public QObject
 private Q_SLOTS:
     void setLines_data();
     void setLines();
+    void programTextsAreItsOwnWords();
     void headerStandsOneInchInAndDown();
     void wholeSheetOfTwoSets();
     void largestSheet_data();
@@ -134,6 +128,16 @@ void PickSheetTest::setLines()
         QCOMPARE(document.Lines().at(i).y, i * lineHeight);
 }
 
+// Every test reads the program's own texts from ProgramTexts.h; this is the
+// one place that says what they are, letter for letter.
+void PickSheetTest::programTextsAreItsOwnWords()
+{
+    QCOMPARE(WindowTitle, QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(AboutTitle, QStringLiteral("About Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(VersionLine, QStringLiteral("Tumblepick Lakemark for Windows 95 Version 1.0"));
+    QCOMPARE(SheetGreeting, QStringLiteral("Good Luck !!!"));
+}
+
 void PickSheetTest::headerStandsOneInchInAndDown()
 {
     const std::unique_ptr<Printer> printer = NewPrinter();
@@ -148,12 +152,12 @@ void PickSheetTest::headerStandsOneInchInAndDown()
     QCOMPARE(lines.at(0).y, 1440.0);
     QCOMPARE(lines.at(0).items.size(), 1);
     QCOMPARE(lines.at(0).items.at(0).x, 1440.0);
-    QCOMPARE(lines.at(0).items.at(0).text, QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(lines.at(0).items.at(0).text, WindowTitle);
 
     QCOMPARE(lines.at(1).y, 1440.0 + line);
     QCOMPARE(lines.at(1).items.size(), 1);
     QCOMPARE(lines.at(1).items.at(0).x, 1440.0);
-    QCOMPARE(lines.at(1).items.at(0).text, QStringLiteral("Good Luck !!!"));
+    QCOMPARE(lines.at(1).items.at(0).text, SheetGreeting);
 
     QCOMPARE(lines.at(2).y, 1440.0 + 2 * line);
     QVERIFY(lines.at(2).items.isEmpty());
@@ -173,8 +177,8 @@ void PickSheetTest::wholeSheetOfTwoSets()
 
     const QStringList text = printer->Document().TextLines();
     QCOMPARE(text.size(), 7);
-    QCOMPARE(text.at(0).trimmed(), QStringLiteral("Tumblepick Lakemark for Windows 95"));
-    QCOMPARE(text.at(1).trimmed(), QStringLiteral("Good Luck !!!"));
+    QCOMPARE(text.at(0).trimmed(), WindowTitle);
+    QCOMPARE(text.at(1).trimmed(), SheetGreeting);
     QCOMPARE(text.mid(2), (QStringList{"", Grid("··········[Game·1·]···5··-·5··-·1"), "",
                                        Grid("··········[Game·2·]···0··-·9··-·0"), ""}));
     QVERIFY(printer->HasPendingDocument());

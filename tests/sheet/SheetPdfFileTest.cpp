@@ -5,9 +5,11 @@
 
 #include "SheetPdfFile.h"
 
+#include "FakeDestination.h"
 #include "PdfReadBack.h"
 #include "PickSheet.h"
 #include "Printer.h"
+#include "ProgramTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,12 +22,6 @@ using tumblepick::test::ReadPdfWords;
 namespace {
 
 // The sheet of a two-set Lotto run, held by a printer that sends nothing.
-class NothingSent : public SheetDestination
-{
-public:
-    HandOverResult HandOver(const PrinterDocument&) override { return {}; }
-};
-
 struct TwoSetSheet
 {
     TwoSetSheet()
@@ -34,7 +30,7 @@ struct TwoSetSheet
         PrintSet(printer, GameKind::Lotto, 1, {4, 11, 23, 30, 38, 49});
         PrintSet(printer, GameKind::Lotto, 2, {7, 2, 45, 19, 33, 28});
     }
-    Printer printer{std::make_unique<NothingSent>()};
+    Printer printer{test::SheetLog::NothingSent()};
 };
 
 QString Words(const QByteArray& pdf)
@@ -78,7 +74,7 @@ void SheetPdfFileTest::savesTheSheetAsThePrinterWouldHaveIt()
 
     QVERIFY2(result.saved, qPrintable(result.error));
     const QString words = Words(Contents(path));
-    QVERIFY2(words.contains(QStringLiteral("Good Luck !!!")), qPrintable(words));
+    QVERIFY2(words.contains(SheetGreeting), qPrintable(words));
     QVERIFY2(words.contains(QStringLiteral("[Game 2")), qPrintable(words));
     QVERIFY2(words.contains(QStringLiteral("45")), qPrintable(words));
     // Nothing but the file itself is left in the folder.

@@ -5,10 +5,12 @@
 // every line fits, down to 6 points, and a sheet narrower paper cannot hold
 // is refused.
 
+#include "FakeDestination.h"
 #include "PdfReadBack.h"
 #include "PickSheet.h"
 #include "PrintFont.h"
 #include "Printer.h"
+#include "ProgramTexts.h"
 #include "SheetRenderer.h"
 
 #include <QBuffer>
@@ -74,15 +76,6 @@ QPageSize Roll(double widthMm)
     return QPageSize(QSizeF(widthMm, 297), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
-class NothingSent : public SheetDestination
-{
-public:
-    HandOverResult HandOver(const PrinterDocument&) override
-    {
-        return {HandOverKind::Unexpected, QStringLiteral("nothing is sent from a test")};
-    }
-};
-
 // A whole sheet as a run writes it: the header and sets of one game, the
 // largest numbers so that every number is two digits wide.
 struct WrittenSheet
@@ -94,7 +87,7 @@ struct WrittenSheet
 
 WrittenSheet WriteSheet(GameKind game, int sets)
 {
-    Printer printer(std::make_unique<NothingSent>());
+    Printer printer(test::SheetLog::NothingSent());
     PrintHeader(printer);
     for (int i = 1; i <= sets; ++i) {
         Set numbers;
@@ -103,9 +96,7 @@ WrittenSheet WriteSheet(GameKind game, int sets)
             numbers.push_back(static_cast<std::int16_t>(game == GameKind::Pick3 ? 9 : 59 + n));
         PrintSet(printer, game, static_cast<std::int16_t>(i), numbers);
     }
-    return {{QStringLiteral("Tumblepick Lakemark for Windows 95"), QStringLiteral("Good Luck !!!")},
-            printer.Document().TextLines(),
-            printer.Document()};
+    return {{WindowTitle, SheetGreeting}, printer.Document().TextLines(), printer.Document()};
 }
 
 } // namespace
@@ -175,9 +166,9 @@ void SheetPdfTest::wordsStandOnTheGrid()
     PrinterDocument document(metrics);
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
-    document.Print({{0, "Tumblepick Lakemark for Windows 95"}});
+    document.Print({{0, WindowTitle}});
     document.SetCurrentX(1440);
-    document.Print({{0, "Good Luck !!!"}});
+    document.Print({{0, SheetGreeting}});
     document.Print({});
     document.Print({{11, "[Game 12"},
                     {19, "]"},
@@ -216,8 +207,8 @@ void SheetPdfTest::wordsStandOnTheGrid()
     const double cell = metrics.cellWidth;
     const double line = metrics.lineHeight;
     QList<ExpectedWord> expected;
-    expected += WordsOf("Tumblepick Lakemark for Windows 95", 1440, 1440, cell);
-    expected += WordsOf("Good Luck !!!", 1440, 1440 + line, cell);
+    expected += WordsOf(WindowTitle, 1440, 1440, cell);
+    expected += WordsOf(SheetGreeting, 1440, 1440 + line, cell);
     expected +=
         WordsOf("          [Game 12]   3  - 17 - 22 - 41 - 50 B 7", 0, 1440 + 3 * line, cell);
     expected += WordsOf("          [Game 1 ]   1  - 5  - 9  - 12 - 18 - 23- 27 - 34", 0,
@@ -271,7 +262,7 @@ void SheetPdfTest::carriesTitleAndCreator()
     QString error;
     const std::optional<QString> title = ReadPdfInfo(result.pdf, QStringLiteral("Title"), &error);
     QVERIFY2(title, qPrintable(error));
-    QCOMPARE(*title, QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(*title, WindowTitle);
     const std::optional<QString> creator =
         ReadPdfInfo(result.pdf, QStringLiteral("Creator"), &error);
     QVERIFY2(creator, qPrintable(error));

@@ -4,6 +4,7 @@
 
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "ProgramTexts.h"
 #include "ResultLabels.h"
 #include "ScrollBar.h"
 #include "WindowTestSupport.h"
@@ -19,8 +20,6 @@ using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::Scene;
 
 namespace {
-
-constexpr int HandOverWait = 5000;
 
 struct Expected
 {
@@ -102,7 +101,7 @@ void WindowCommandsTest::stateAfterEachCommand()
                                                                   : window.cmdClear();
         QTest::mouseClick(button, Qt::LeftButton);
         // "&Clear" stays enabled while a sent sheet is on its way, and after.
-        QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+        QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     }
     const QString problem = StateProblem(window, {locked, clear, print});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -178,17 +177,17 @@ void WindowCommandsTest::printSendsTheSheetOnce()
     frmLotto& window = m_scene->window;
     m_scene->Run(window.opt3(), 2, true);
     window.cmdPrint()->click();
-    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     window.cmdPrint()->click();
-    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     window.cmdClear()->click();
     const QList<QStringList> sheets = m_scene->log.Sheets();
     QCOMPARE(sheets.size(), 1);
     // The header, then a line and a blank line for each of the two sets.
     const QStringList lines = sheets.first();
     QVERIFY(lines.size() >= 7);
-    QCOMPARE(lines[0].trimmed(), QStringLiteral("Tumblepick Lakemark for Windows 95"));
-    QCOMPARE(lines[1].trimmed(), QStringLiteral("Good Luck !!!"));
+    QCOMPARE(lines[0].trimmed(), WindowTitle);
+    QCOMPARE(lines[1].trimmed(), SheetGreeting);
     QVERIFY(lines[3].trimmed().startsWith(QStringLiteral("[Game 1 ]")));
     QVERIFY(lines[5].trimmed().startsWith(QStringLiteral("[Game 2 ]")));
     QVERIFY(m_scene->boxes.boxes.isEmpty());

@@ -3,9 +3,10 @@
 // "&Print", and none drops a sheet that "&Print" is still handing over: the
 // window waits for it, answering all the while, and lets the user leave now.
 
-#include "../printing/EventLoopProbe.h"
 #include "ClientArea.h"
+#include "EventLoopProbe.h"
 #include "LabelArray.h"
+#include "ProgramTexts.h"
 #include "ScrollBar.h"
 #include "WaitBox.h"
 #include "WindowTestSupport.h"
@@ -27,7 +28,6 @@ Q_DECLARE_METATYPE(tumblepick::HandOverKind)
 
 namespace {
 
-constexpr int HandOverWait = 5000;
 // Short enough to wait out, long enough that the other ends come first.
 constexpr std::chrono::milliseconds ShortTimeLimit{1500};
 
@@ -87,9 +87,9 @@ void WindowExitTest::aboutBoxTextAndTitle()
     m_scene->window.mnuAbout()->trigger();
     QCOMPARE(m_scene->boxes.boxes.size(), 1);
     const test::ShownBox box = m_scene->boxes.boxes.first();
-    QCOMPARE(box.title, QStringLiteral("About Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(box.title, AboutTitle);
     QCOMPARE(box.style, 64);
-    const QString first = QStringLiteral("Tumblepick Lakemark for Windows 95 Version 1.0");
+    const QString first = VersionLine;
     const QString second = QStringLiteral("Lakemark Flag graphic Corel.");
     QCOMPARE(box.text.size(), first.size() + 4 + second.size());
     QVERIFY(box.text.startsWith(first));
@@ -158,7 +158,7 @@ void WindowExitTest::leavingAfterPrintSendsNothingMore()
     QFETCH(QString, way);
     RunWithPrinting();
     m_scene->window.cmdPrint()->click();
-    QVERIFY(m_scene->window.printer().WaitForHandOver(HandOverWait));
+    QVERIFY(m_scene->window.printer().WaitForHandOver(test::HandOverWaitMs));
     Leave(way);
     QVERIFY(ShownWaitBox() == nullptr);
     QCOMPARE(m_scene->ends.ends, way == QLatin1String("close") ? 0 : 1);

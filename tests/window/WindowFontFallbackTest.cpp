@@ -5,9 +5,9 @@
 // missing too, the sheet is not sent as a blank page but refused with the
 // reason, and kept.
 
-#include "../sheet/PdfReadBack.h"
 #include "LabelArray.h"
 #include "PackagedFonts.h"
+#include "PdfReadBack.h"
 #include "ScrollBar.h"
 #include "SheetRenderer.h"
 #include "WindowTestSupport.h"
@@ -18,7 +18,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMutex>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -30,42 +29,12 @@ using tumblepick::test::BoxRecorder;
 
 namespace {
 
-constexpr int HandOverWait = 20000;
-
-// Renders every sheet it is handed for A4 as a printer would get it, and
-// keeps the PDFs; a sheet that cannot be rendered fails with the reason.
-struct RenderedSheets
-{
-    QMutex mutex;
-    QList<QByteArray> pdfs;
-};
-
-class RenderingDestination final : public SheetDestination
-{
-public:
-    explicit RenderingDestination(std::shared_ptr<RenderedSheets> sheets)
-        : m_sheets(std::move(sheets))
-    {
-    }
-    HandOverResult HandOver(const PrinterDocument& document) override
-    {
-        const RenderResult rendered =
-            RenderSheetPdf(document, {QPageSize(QPageSize::A4), QMarginsF(18, 18, 18, 18)});
-        if (rendered.pdf.isEmpty())
-            return {HandOverKind::CannotRender, rendered.error};
-        const QMutexLocker lock(&m_sheets->mutex);
-        m_sheets->pdfs.append(rendered.pdf);
-        return {HandOverKind::Printed, QString()};
-    }
-
-private:
-    std::shared_ptr<RenderedSheets> m_sheets;
-};
-
 // A window whose sheets are rendered, with its message boxes recorded.
 struct RenderingScene
 {
-    RenderingScene() : window(std::make_unique<RenderingDestination>(sheets)) { window.show(); }
+    // Every sheet is rendered for A4 as a printer would get it; one that
+    // cannot be rendered fails with the reason.
+    RenderingScene() : window(RenderingLog().Destination()) { window.show(); }
     // Two Keno sets with printing on, then "&Print"; returns the words of
     // the sheet as it was sent.
     QStringList RunAndPrint()
@@ -79,7 +48,13 @@ struct RenderingScene
         return lines.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
 
-    std::shared_ptr<RenderedSheets> sheets = std::make_shared<RenderedSheets>();
+    test::SheetLog& RenderingLog()
+    {
+        log.RenderFor({QPageSize(QPageSize::A4), QMarginsF(18, 18, 18, 18)});
+        return log;
+    }
+
+    test::SheetLog log;
     BoxRecorder boxes;
     frmLotto window;
 };
@@ -147,7 +122,7 @@ void WindowFontFallbackTest::withoutFontFilesTheSheetIsRefusedAndKept()
     RenderingScene scene;
     QVERIFY2(!Undrawable(scene.window).isEmpty(), "a font was found after all");
     scene.RunAndPrint();
-    QTRY_COMPARE_WITH_TIMEOUT(scene.boxes.boxes.size(), 1, HandOverWait);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.boxes.boxes.size(), 1, test::HandOverWaitMs);
     const QString text = scene.boxes.boxes.first().text;
     QVERIFY2(text.contains(QLatin1String("No font that can print the pick sheet was found")),
              qPrintable(text));
@@ -155,8 +130,7 @@ void WindowFontFallbackTest::withoutFontFilesTheSheetIsRefusedAndKept()
     QVERIFY2(text.contains(QLatin1String("kept")), qPrintable(text));
     QVERIFY(scene.window.printer().HasPendingDocument());
     QVERIFY(scene.window.cmdPrint()->isEnabled());
-    const QMutexLocker lock(&scene.sheets->mutex);
-    QVERIFY(scene.sheets->pdfs.isEmpty());
+    QVERIFY(scene.log.Pdfs().isEmpty());
 }
 
 void WindowFontFallbackTest::packagedFontsKeepTheText()
@@ -169,19 +143,16 @@ void WindowFontFallbackTest::packagedFontsKeepTheText()
     QCOMPARE(QFontInfo(scene.window.cmdDoQuickPick()->font()).family(),
              QStringLiteral("Liberation Sans"));
     const QStringList sent = scene.RunAndPrint();
-    QVERIFY(scene.window.printer().WaitForHandOver(HandOverWait));
+    QVERIFY(scene.window.printer().WaitForHandOver(test::HandOverWaitMs));
     // Every caption drawable, the result labels' numbers included.
     QVERIFY(!scene.window.lblSet().Text(1).isEmpty());
     QCOMPARE(Undrawable(scene.window), QString());
 
     for (const test::ShownBox& box : scene.boxes.boxes)
         QFAIL(qPrintable(box.text));
-    QByteArray pdf;
-    {
-        const QMutexLocker lock(&scene.sheets->mutex);
-        QCOMPARE(scene.sheets->pdfs.size(), 1);
-        pdf = scene.sheets->pdfs.first();
-    }
+    const QList<QByteArray> pdfs = scene.log.Pdfs();
+    QCOMPARE(pdfs.size(), 1);
+    const QByteArray pdf = pdfs.first();
     // The printed words are the sheet's, every one: the header, the tags and
     // the 44 numbers of the two sets.
     QString error;

@@ -6,6 +6,7 @@
 
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "ProgramTexts.h"
 #include "ScrollBar.h"
 #include "WindowTestSupport.h"
 
@@ -22,15 +23,13 @@ namespace {
 // Longer than Qt's animated click (100 ms), so that a click still on its way
 // has come by the second look.
 constexpr int LateClickWait = 300;
-constexpr int HandOverWait = 5000;
 
 // What the window shows, in one line, so a wrong state reads at a glance.
 QString Shown(frmLotto& window)
 {
     QString game;
-    for (QRadioButton* option : {window.optBig(), window.opt6(), window.opt5(), window.optKeno(),
-                                 window.opt4(), window.opt3()}) {
-        if (option->isChecked())
+    for (const QRadioButton* option : test::OptionButtonsOf(window)) {
+        if (option != nullptr && option->isChecked())
             game = option->objectName();
     }
     const auto on = [](bool enabled) {
@@ -49,7 +48,7 @@ QString Shown(frmLotto& window)
 // into the sheets sent.
 int Headers(frmLotto& window, const test::SheetLog& log)
 {
-    const QString header = QStringLiteral("Good Luck !!!");
+    const QString header = SheetGreeting;
     int headers = 0;
     for (const QString& line : window.printer().Document().TextLines())
         headers += line.trimmed() == header ? 1 : 0;
@@ -168,13 +167,13 @@ void WindowInputOrderTest::inputBackToBack()
     for (const QString& step : steps)
         Input(step);
     // Each key and click has acted by the time it has been handed over...
-    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     QCOMPARE(Shown(window), shown);
     QCOMPARE(Headers(window, m_scene->log), headers);
     QCOMPARE(m_scene->ends.ends, ends);
     // ... and nothing more comes of it later.
     QTest::qWait(LateClickWait);
-    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     QCOMPARE(Shown(window), shown);
     QCOMPARE(Headers(window, m_scene->log), headers);
     QCOMPARE(m_scene->ends.ends, ends);
@@ -250,7 +249,7 @@ void WindowInputOrderTest::handlersActForEnabledControlsOnly()
             window.mnuPrintOn_Click();
         QCOMPARE(Shown(window), before);
     }
-    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     QCOMPARE(Shown(window), shown);
     // One run at most, and whatever it wrote is still pending.
     QCOMPARE(Headers(window, m_scene->log), printingOn && window.MaxID() > 0 ? 1 : 0);

@@ -4,6 +4,7 @@
 
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "ProgramTexts.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "WindowTestSupport.h"
@@ -74,7 +75,7 @@ private:
 void WindowLayoutTest::windowSettings()
 {
     frmLotto& window = m_scene->window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(window.windowTitle(), WindowTitle);
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.MaxID(), std::int16_t{0});
     QCOMPARE(window.property("MaxID").value<qint16>(), qint16{0});

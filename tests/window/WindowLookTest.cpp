@@ -96,8 +96,10 @@ void WindowLookTest::coloursAndBorders()
         QCOMPARE(heading->lineWidth(), 1);
         QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
-    for (const QRadioButton* option : {window.optBig(), window.opt6(), window.opt5(),
-                                       window.optKeno(), window.opt4(), window.opt3()}) {
+    const QList<QRadioButton*> options = test::OptionButtonsOf(window);
+    QCOMPARE(options.size(), 6);
+    for (const QRadioButton* option : options) {
+        QVERIFY(option != nullptr);
         QCOMPARE(option->palette().color(QPalette::Active, option->backgroundRole()), blue);
         QCOMPARE(option->palette().color(QPalette::Active, option->foregroundRole()), white);
         QVERIFY(option->autoFillBackground());

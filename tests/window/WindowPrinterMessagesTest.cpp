@@ -2,6 +2,7 @@
 // not take it, or only queues it: a warning that says why and whether the
 // sheet is kept for another try, or an information notice.
 
+#include "ProgramTexts.h"
 #include "SheetReports.h"
 #include "WindowTestSupport.h"
 
@@ -14,12 +15,6 @@ using tumblepick::test::ActiveWindowTest;
 using tumblepick::test::Scene;
 
 Q_DECLARE_METATYPE(tumblepick::HandOverKind)
-
-namespace {
-
-constexpr int HandOverWait = 5000;
-
-} // namespace
 
 class WindowPrinterMessagesTest : public ActiveWindowTest
 {
@@ -42,7 +37,7 @@ void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()
     window.cmdPrint()->click();
     QTRY_COMPARE(m_scene->boxes.boxes.size(), 1);
     const test::ShownBox box = m_scene->boxes.boxes.first();
-    QCOMPARE(box.title, QStringLiteral("Tumblepick Lakemark for Windows 95"));
+    QCOMPARE(box.title, WindowTitle);
     QCOMPARE(box.style, 48);
     QVERIFY(box.text.contains(QStringLiteral("not printed")));
     QVERIFY(box.text.contains(QStringLiteral("The printer is off line.")));
@@ -53,7 +48,7 @@ void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()
     QVERIFY(window.cmdClear()->isEnabled());
     m_scene->log.Answer(HandOverKind::Printed, QString());
     window.cmdPrint()->click();
-    QVERIFY(window.printer().WaitForHandOver(HandOverWait));
+    QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     const QList<QStringList> sheets = m_scene->log.Sheets();
     QCOMPARE(sheets.size(), 2);
     QCOMPARE(sheets[1], sheets[0]);

@@ -26,25 +26,6 @@ Q_DECLARE_METATYPE(tumblepick::GameKind)
 
 namespace {
 
-QString OptionName(GameKind game)
-{
-    switch (game) {
-    case GameKind::BigGame:
-        return QStringLiteral("optBig");
-    case GameKind::Lotto:
-        return QStringLiteral("opt6");
-    case GameKind::Cash5:
-        return QStringLiteral("opt5");
-    case GameKind::Keno:
-        return QStringLiteral("optKeno");
-    case GameKind::Pick4:
-        return QStringLiteral("opt4");
-    case GameKind::Pick3:
-        return QStringLiteral("opt3");
-    }
-    return QString();
-}
-
 // Where set i stands, in twips: two columns of ten, or one column of five
 // double-size Keno labels.
 QRect PlaceOf(GameKind game, int i)
@@ -140,7 +121,8 @@ private:
 void WindowRunTest::Run(GameKind game, int count, bool printingOn)
 {
     frmLotto& window = m_scene->window;
-    auto* option = window.Client()->findChild<QRadioButton*>(OptionName(game));
+    auto* option =
+        window.Client()->findChild<QRadioButton*>(test::ObjectNameOf(test::ButtonOf(game)));
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
     window.hsbHowMany()->setValue(count);
     if (printingOn)
@@ -153,7 +135,7 @@ void WindowRunTest::runShowsEverySet_data()
     QTest::addColumn<GameKind>("game");
     QTest::addColumn<int>("count");
     for (GameKind game : AllGames) {
-        const QByteArray name = OptionName(game).toLatin1();
+        const QByteArray name = test::ObjectNameOf(test::ButtonOf(game)).toLatin1();
         const QList<int> counts =
             game == GameKind::Keno ? QList<int>{1, 5} : QList<int>{1, 10, 11, 20};
         for (int count : counts)

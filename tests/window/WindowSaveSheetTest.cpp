@@ -221,7 +221,7 @@ void WindowSaveSheetTest::savedFileIsThePendingSheet()
     const QStringList sheet = pending.TextLines();
     m_scene->log.Answer(HandOverKind::Printed, QString());
     m_scene->window.cmdPrint()->click();
-    QVERIFY(m_scene->window.printer().WaitForHandOver(5000));
+    QVERIFY(m_scene->window.printer().WaitForHandOver(test::HandOverWaitMs));
     QCOMPARE(m_scene->log.Sheets().size(), 2);
     QCOMPARE(m_scene->log.Sheets().last(), sheet);
     QVERIFY(!m_scene->window.printer().HasPendingDocument());

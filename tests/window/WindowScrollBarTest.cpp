@@ -3,11 +3,11 @@
 // it by one, and a thumb drag reports every step once.
 
 #include "ScrollBar.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 using namespace tumblepick;
@@ -19,21 +19,10 @@ namespace {
 class ThumbDrag
 {
 public:
-    explicit ThumbDrag(ScrollBar& bar) : m_bar(bar)
+    explicit ThumbDrag(ScrollBar& bar)
+        : m_bar(bar), m_thumb(test::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider)),
+          m_groove(test::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove))
     {
-        QStyleOptionSlider option;
-        option.initFrom(&bar);
-        option.orientation = bar.orientation();
-        option.minimum = bar.minimum();
-        option.maximum = bar.maximum();
-        option.sliderPosition = bar.sliderPosition();
-        option.sliderValue = bar.value();
-        option.singleStep = bar.singleStep();
-        option.pageStep = bar.pageStep();
-        m_thumb = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                              QStyle::SC_ScrollBarSlider, &bar);
-        m_groove = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                               QStyle::SC_ScrollBarGroove, &bar);
     }
     QPoint Thumb() const { return m_thumb.center(); }
     QRect Groove() const { return m_groove; }
@@ -52,6 +41,17 @@ private:
     QRect m_thumb;
     QRect m_groove;
 };
+
+// Puts the bar on the screen at the window's size for it (185 by 17 pixels)
+// over 1 to 20, at value; false when it never showed.
+bool ShowBar(ScrollBar& bar, int value)
+{
+    bar.setRange(1, 20);
+    bar.setValue(value);
+    bar.resize(185, 17);
+    bar.show();
+    return QTest::qWaitForWindowExposed(&bar);
+}
 
 } // namespace
 
@@ -120,11 +120,7 @@ void WindowScrollBarTest::valueStaysWithinTheRange()
 void WindowScrollBarTest::arrowAndTroughClicksMoveByOne()
 {
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(1);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 1));
     QSignalSpy change(&bar, &ScrollBar::Change);
     // The right arrow, then the trough to the right of the thumb.
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
@@ -160,11 +156,7 @@ void WindowScrollBarTest::everyTroughClickMovesOneTowardThePointer()
     QFETCH(bool, rightOfThumb);
     QFETCH(int, valueAfter);
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(3);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 3));
     QSignalSpy change(&bar, &ScrollBar::Change);
     // Far from the thumb, where a jump to the pointer would show.
     const ThumbDrag thumb(bar);
@@ -182,11 +174,7 @@ void WindowScrollBarTest::everyTroughClickMovesOneTowardThePointer()
 void WindowScrollBarTest::troughClickAfterAPressCutShortByTheLock()
 {
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(3);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 3));
     const QPoint trough(bar.width() - bar.height() - 4, bar.height() / 2);
     // A run locks the bar while the trough is held: the release never comes.
     QTest::mousePress(&bar, Qt::LeftButton, {}, trough);
@@ -226,11 +214,7 @@ void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints()
     QFETCH(int, key);
     QFETCH(int, valueAfter);
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(10);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 10));
     QSignalSpy change(&bar, &ScrollBar::Change);
     QTest::keyClick(&bar, Qt::Key(key));
     QCOMPARE(int(bar.Value()), valueAfter);
@@ -240,11 +224,7 @@ void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints()
 void WindowScrollBarTest::thumbDragReportsEveryStepOnce()
 {
     ScrollBar bar;
-    bar.setRange(1, 20);
-    bar.setValue(1);
-    bar.resize(185, 17);
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(ShowBar(bar, 1));
     QSignalSpy change(&bar, &ScrollBar::Change);
     QList<int> scrolled;
     connect(&bar, &ScrollBar::Scroll, &bar, [&] { scrolled << bar.Value(); });

@@ -10,7 +10,6 @@
 
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 using namespace tumblepick;
@@ -28,21 +27,6 @@ void Select(frmLotto& window, const QString& name)
 {
     QRadioButton* option = Option(window, name);
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-QRect ThumbOf(ScrollBar& bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                       &bar);
 }
 
 void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
@@ -147,7 +131,7 @@ void WindowSelectionTest::countBoxFollowsTheThumbAtEveryStep()
 {
     frmLotto& window = m_scene->window;
     ScrollBar& bar = *window.hsbHowMany();
-    const QRect thumb = ThumbOf(bar);
+    const QRect thumb = test::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     SendMouse(bar, QEvent::MouseButtonPress, thumb.center(), Qt::LeftButton);
     QVERIFY(bar.isSliderDown());
     int steps = 0;

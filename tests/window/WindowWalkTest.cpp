@@ -5,6 +5,7 @@
 // model, and the shrinker keeps exactly what makes a walk fail.
 
 #include "LabelArray.h"
+#include "ProgramTexts.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "WalkCheck.h"
@@ -141,8 +142,8 @@ void WindowWalkTest::captionsAndSheetsReadBack()
     QVERIFY(!SetOfCaption(GameKind::Cash5, QStringLiteral(" 2  -  9  -  18  -  27  -  40")));
     QVERIFY(SetOfCaption(GameKind::Pick3, QStringLiteral(" 5  -  5  -  0")));
     QVERIFY(!SetOfCaption(GameKind::Pick3, QStringLiteral("5  -  5  -  0")));
-    const QStringList sheet{QStringLiteral("      Tumblepick Lakemark for Windows 95"),
-                            QStringLiteral("      Good Luck !!!"),
+    const QStringList sheet{QStringLiteral("      ") + WindowTitle,
+                            QStringLiteral("      ") + SheetGreeting,
                             QString(),
                             QStringLiteral("          [Game 1] 5 - 5 - 0"),
                             QString(),

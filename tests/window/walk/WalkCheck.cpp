@@ -2,6 +2,7 @@
 
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "ProgramTexts.h"
 #include "ResultLabels.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
@@ -145,9 +146,8 @@ Target Focused(frmLotto& window, QString& other)
 QString SheetDifference(WindowModel& model, int run, const QStringList& lines)
 {
     RunRecord& record = model.Run(run);
-    if (lines.size() < 3 ||
-        lines[0].trimmed() != QStringLiteral("Tumblepick Lakemark for Windows 95") ||
-        lines[1].trimmed() != QStringLiteral("Good Luck !!!") || !lines[2].isEmpty())
+    if (lines.size() < 3 || lines[0].trimmed() != WindowTitle ||
+        lines[1].trimmed() != SheetGreeting || !lines[2].isEmpty())
         return QStringLiteral("its header is [%1]")
             .arg(lines.mid(0, 3).join(QStringLiteral(" | ")));
     const std::optional<std::vector<Set>> sets = SetsOfSheet(record.game, lines);

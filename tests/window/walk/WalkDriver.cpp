@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <pcg_random.hpp>
@@ -84,28 +83,6 @@ Qt::MouseButton QtButton(Button button)
     default:
         return Qt::LeftButton;
     }
-}
-
-QStyleOptionSlider SliderOption(const QScrollBar& bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    return option;
-}
-
-QRect Part(const QScrollBar& bar, QStyle::SubControl part)
-{
-    const QStyleOptionSlider option = SliderOption(bar);
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 
 // Where a click on the control lands: a radio button's round indicator, the
@@ -178,14 +155,14 @@ void WalkDriver::Perform(const Action& action)
                                                         : Qt::NoModifier);
         return;
     case Kind::BarArrow: {
-        const QRect arrow =
-            Part(bar, action.arg < 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+        const QRect arrow = test::ScrollBarPart(bar, action.arg < 0 ? QStyle::SC_ScrollBarSubLine
+                                                                    : QStyle::SC_ScrollBarAddLine);
         QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
         return;
     }
     case Kind::BarTrough: {
-        const QRect trough =
-            Part(bar, action.arg < 0 ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage);
+        const QRect trough = test::ScrollBarPart(bar, action.arg < 0 ? QStyle::SC_ScrollBarSubPage
+                                                                     : QStyle::SC_ScrollBarAddPage);
         QTest::mouseClick(&bar, QtButton(action.button), Qt::NoModifier, trough.center());
         return;
     }
@@ -365,8 +342,8 @@ void WalkDriver::DragThumb(int value)
 {
     ScrollBar& bar = *m_scene->window.hsbHowMany();
     TextBox& echo = *m_scene->window.txtHowMany();
-    const QRect thumb = Part(bar, QStyle::SC_ScrollBarSlider);
-    const QRect groove = Part(bar, QStyle::SC_ScrollBarGroove);
+    const QRect thumb = test::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = test::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
     const QPoint grip = thumb.center();
     const int offset = grip.x() - thumb.x();
     const int span = groove.width() - thumb.width();
@@ -404,7 +381,7 @@ void WalkDriver::Hold(const Action& action)
     static const QStyle::SubControl parts[] = {
         QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider,
         QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarAddLine};
-    const QPoint at = Part(bar, parts[action.arg + 2]).center();
+    const QPoint at = test::ScrollBarPart(bar, parts[action.arg + 2]).center();
     const Qt::MouseButton button = QtButton(action.button);
     QTest::mousePress(&bar, button, Qt::NoModifier, at);
     if (action.held.access)
@@ -429,7 +406,7 @@ void WalkDriver::Settle()
     QCoreApplication::processEvents();
     Printer& printer = m_scene->window.printer();
     while (printer.IsHandingOver()) {
-        if (!printer.WaitForHandOver(10000)) {
+        if (!printer.WaitForHandOver(test::HandOverWaitMs)) {
             m_problem = QStringLiteral("a sheet handed to the destination did not come back");
             return;
         }

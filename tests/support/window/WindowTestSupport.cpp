@@ -1,102 +1,19 @@
-// The window tests' shared fakes and recorders.
+// The window tests' recorders and scene.
 
 #include "WindowTestSupport.h"
 
 #include "ScrollBar.h"
 
 #include <QAction>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
 
 namespace tumblepick::test {
-
-HandOverResult FakeDestination::HandOver(const PrinterDocument& document)
-{
-    bool hold = false;
-    {
-        QMutexLocker lock(&m_shared->mutex);
-        hold = m_shared->holdBack;
-    }
-    // A held hand-over gives up after a while, so a failing test cannot hang.
-    if (hold)
-        m_shared->release.tryAcquire(1, 20000);
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->sheets << document.TextLines();
-    return m_shared->answer;
-}
-
-std::chrono::milliseconds FakeDestination::TimeLimit() const
-{
-    QMutexLocker lock(&m_shared->mutex);
-    return m_shared->timeLimit;
-}
-
-JobNews FakeDestination::FollowJob(const HandOverResult& accepted, const FollowControl&)
-{
-    QMutexLocker lock(&m_shared->mutex);
-    ++m_shared->followed;
-    if (m_shared->newsLater) {
-        lock.unlock();
-        m_shared->release.tryAcquire(1, 20000);
-        lock.relock();
-    }
-    JobNews news = m_shared->news;
-    news.jobId = accepted.jobId;
-    news.printer = accepted.printer;
-    return news;
-}
-
-void SheetLog::TakeAsJob(int jobId, JobNews news)
-{
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->answer.jobId = jobId;
-    m_shared->news = std::move(news);
-}
-
-void SheetLog::NewsLater()
-{
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->newsLater = true;
-}
-
-int SheetLog::Followed() const
-{
-    QMutexLocker lock(&m_shared->mutex);
-    return m_shared->followed;
-}
-
-QList<QStringList> SheetLog::Sheets() const
-{
-    QMutexLocker lock(&m_shared->mutex);
-    return m_shared->sheets;
-}
-
-void SheetLog::Answer(HandOverKind kind, const QString& message, const QString& printer)
-{
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->answer = {kind, message, printer};
-}
-
-void SheetLog::HoldBack()
-{
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->holdBack = true;
-}
-
-void SheetLog::Release()
-{
-    m_shared->release.release();
-}
-
-void SheetLog::SetTimeLimit(std::chrono::milliseconds limit)
-{
-    QMutexLocker lock(&m_shared->mutex);
-    m_shared->timeLimit = limit;
-}
 
 BoxRecorder::BoxRecorder()
 {
@@ -168,6 +85,35 @@ void Scene::Run(QRadioButton* game, int count, bool printingOn)
     if (printingOn)
         window.mnuPrintOn()->trigger();
     window.cmdDoQuickPick()->click();
+}
+
+QString ObjectNameOf(Control control)
+{
+    return QString::fromStdString(NameOf(control));
+}
+
+QList<QRadioButton*> OptionButtonsOf(const frmLotto& window)
+{
+    QList<QRadioButton*> buttons;
+    for (const Control option : OptionButtons)
+        buttons.append(window.findChild<QRadioButton*>(ObjectNameOf(option)));
+    return buttons;
+}
+
+QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 
 QRect TwipsOf(const QWidget& widget, const TwipScale& scale)

@@ -3,6 +3,7 @@
 // event loop run while a test waits for the next report.
 
 #include "Printer.h"
+#include "TestWaits.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -24,7 +25,7 @@ struct ReportSpy
     }
 
     // Runs the event loop until a further report arrives or msecs have passed.
-    bool Wait(int msecs = 5000)
+    bool Wait(int msecs = HandOverWaitMs)
     {
         QElapsedTimer clock;
         clock.start();

@@ -1,87 +1,31 @@
 #pragma once
-// What the window tests share: a sheet destination in memory that never
-// reaches a printer, recorders that take the place of the modal message box
-// and of the program's end, a window built with the fake destination, and
+// What the window tests share: recorders that take the place of the modal
+// message box and of the program's end, a window whose sheets go to the
+// tests' fake destination (FakeDestination.h, which this part builds on), and
 // the twips a widget stands at. Nothing here shows a box or ends a process.
 
+#include "ControlNames.h"
+#include "FakeDestination.h"
 #include "MsgBox.h"
 #include "OfferBox.h"
 #include "ProgramEnd.h"
 #include "SaveDialog.h"
-#include "SheetDestination.h"
 #include "Twips.h"
 #include "frmLotto.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QRect>
-#include <QSemaphore>
 #include <QString>
 #include <QStringList>
-#include <chrono>
+#include <QStyle>
 #include <memory>
 
 class QRadioButton;
+class QScrollBar;
 class QWidget;
 
 namespace tumblepick::test {
-
-// Keeps the lines of every sheet it is handed, answering with a chosen
-// outcome; it can hold a hand-over back until the test lets it go. Asked from
-// the printer's worker thread, read from the test's.
-class FakeDestination final : public SheetDestination
-{
-public:
-    struct Shared
-    {
-        mutable QMutex mutex;
-        QList<QStringList> sheets;
-        HandOverResult answer{HandOverKind::Printed, QString()};
-        bool holdBack = false;
-        QSemaphore release;
-        std::chrono::milliseconds timeLimit = HandOverTimeLimit;
-        JobNews news; // what following a taken sheet's job tells
-        int followed = 0;
-        bool newsLater = false; // following waits for Release() before it tells
-    };
-
-    explicit FakeDestination(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
-    HandOverResult HandOver(const PrinterDocument& document) override;
-    // What the fake claims; a held hand-over does not keep to it.
-    std::chrono::milliseconds TimeLimit() const override;
-    JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
-
-private:
-    std::shared_ptr<Shared> m_shared;
-};
-
-// The fake's record, which outlives the window that owns the fake.
-class SheetLog
-{
-public:
-    SheetLog() : m_shared(std::make_shared<FakeDestination::Shared>()) {}
-    std::unique_ptr<SheetDestination> Destination() const
-    {
-        return std::make_unique<FakeDestination>(m_shared);
-    }
-    QList<QStringList> Sheets() const;
-    void Answer(HandOverKind kind, const QString& message, const QString& printer = {});
-    // The sheets it takes get job jobId, whose following tells news (of
-    // kind None: nothing).
-    void TakeAsJob(int jobId, JobNews news);
-    int Followed() const;
-    // Following a job waits until Release() before it tells its news.
-    void NewsLater();
-    // Hand-overs wait until Release() while held back.
-    void HoldBack();
-    void Release();
-    // The time limit the fake claims for its hand-overs.
-    void SetTimeLimit(std::chrono::milliseconds limit);
-
-private:
-    std::shared_ptr<FakeDestination::Shared> m_shared;
-};
 
 struct ShownBox
 {
@@ -179,6 +123,17 @@ private Q_SLOTS:
     void init();
     void cleanup();
 };
+
+// The object name of the control's widget ("optBig"), as ControlNames.h
+// spells it.
+QString ObjectNameOf(Control control);
+
+// The window's six option buttons, from the top down (OptionButtons).
+QList<QRadioButton*> OptionButtonsOf(const frmLotto& window);
+
+// Where a part of the scroll bar (the thumb, the groove, an arrow, the
+// trough on one side) stands, in the bar's own pixels, as its style draws it.
+QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part);
 
 // The widget's place and size relative to its parent, in twips.
 QRect TwipsOf(const QWidget& widget, const TwipScale& scale);

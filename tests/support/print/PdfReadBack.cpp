@@ -12,13 +12,24 @@ namespace {
 
 // Runs a poppler tool on the pdf, written to a temporary file that stands in
 // the arguments for "%1", and returns what it printed.
-std::optional<QByteArray> RunTool(const char* variable, const char* fallback,
-                                  const QStringList& arguments, const QByteArray& pdf,
-                                  QString* error)
+struct Tool
 {
-    QString program = qEnvironmentVariable(variable);
+    const char* variable; // overrides where the build found it
+    const char* built;    // the build's find, or ...-NOTFOUND
+    const char* name;     // looked for on PATH when neither names it
+};
+
+const Tool PdfToText{"TUMBLEPICK_PDFTOTEXT", TUMBLEPICK_PDFTOTEXT, "pdftotext"};
+const Tool PdfInfo{"TUMBLEPICK_PDFINFO", TUMBLEPICK_PDFINFO, "pdfinfo"};
+
+std::optional<QByteArray> RunTool(const Tool& tool, const QStringList& arguments,
+                                  const QByteArray& pdf, QString* error)
+{
+    QString program = qEnvironmentVariable(tool.variable);
     if (program.isEmpty() || program.endsWith(QLatin1String("-NOTFOUND")))
-        program = QString::fromLatin1(fallback);
+        program = QString::fromLocal8Bit(tool.built);
+    if (program.isEmpty() || program.endsWith(QLatin1String("-NOTFOUND")))
+        program = QString::fromLatin1(tool.name);
 
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -68,8 +79,8 @@ QString Unescape(const QString& html)
 std::optional<PdfReadBack> ReadPdfWords(const QByteArray& pdf, QString* error)
 {
     const std::optional<QByteArray> html =
-        RunTool("TUMBLEPICK_PDFTOTEXT", "pdftotext",
-                {QStringLiteral("-bbox"), QStringLiteral("%1"), QStringLiteral("-")}, pdf, error);
+        RunTool(PdfToText, {QStringLiteral("-bbox"), QStringLiteral("%1"), QStringLiteral("-")},
+                pdf, error);
     if (!html)
         return std::nullopt;
 
@@ -98,8 +109,7 @@ std::optional<PdfReadBack> ReadPdfWords(const QByteArray& pdf, QString* error)
 
 std::optional<QString> ReadPdfInfo(const QByteArray& pdf, const QString& field, QString* error)
 {
-    const std::optional<QByteArray> report =
-        RunTool("TUMBLEPICK_PDFINFO", "pdfinfo", {QStringLiteral("%1")}, pdf, error);
+    const std::optional<QByteArray> report = RunTool(PdfInfo, {QStringLiteral("%1")}, pdf, error);
     if (!report)
         return std::nullopt;
     const QString prefix = field + QLatin1Char(':');
@@ -109,6 +119,26 @@ std::optional<QString> ReadPdfInfo(const QByteArray& pdf, const QString& field, 
     }
     *error = QStringLiteral("pdfinfo reports no ") + field;
     return std::nullopt;
+}
+
+std::optional<QString> ReadPdfLayoutText(const QByteArray& pdf, QString* error)
+{
+    const std::optional<QByteArray> text =
+        RunTool(PdfToText, {QStringLiteral("-layout"), QStringLiteral("%1"), QStringLiteral("-")},
+                pdf, error);
+    if (!text)
+        return std::nullopt;
+    return QString::fromUtf8(*text);
+}
+
+std::optional<QByteArray> ReadPdfFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 } // namespace tumblepick::test
