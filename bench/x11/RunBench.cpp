@@ -9,6 +9,7 @@
 //
 //   tumblepick_run_bench [--rounds N] [--csv FILE] PROGRAM LABELS_FLOOR BARE_WINDOW
 
+#include "BenchArguments.h"
 #include "ProgramTitle.h"
 #include "Statistics.h"
 #include "WindowWatch.h"
@@ -148,23 +149,13 @@ double Ratio(double value, double floor)
 
 int main(int argc, char* argv[])
 {
-    int rounds = 40;
-    std::string csv = "run_bench.csv";
-    std::vector<std::string> paths;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
-            rounds = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc)
-            csv = argv[++i];
-        else
-            paths.push_back(argv[i]);
-    }
-    if (paths.size() != 3 || rounds < 1) {
-        std::fprintf(stderr,
-                     "usage: %s [--rounds N] [--csv FILE] PROGRAM LABELS_FLOOR BARE_WINDOW\n",
-                     argv[0]);
+    const BenchArguments arguments = ParseBenchArguments(
+        argc, argv, 40, "run_bench.csv", {"PROGRAM", "LABELS_FLOOR", "BARE_WINDOW"});
+    if (arguments.rounds < 1)
         return 2;
-    }
+    const int rounds = arguments.rounds;
+    const std::string& csv = arguments.csv;
+    const std::vector<std::string>& paths = arguments.programs;
     Samples samples;
     try {
         // Wide enough that the three windows stand side by side: the program

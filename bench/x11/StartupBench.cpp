@@ -6,6 +6,7 @@
 //
 //   tumblepick_startup_bench [--rounds N] [--csv FILE] PROGRAM BARE_WINDOW
 
+#include "BenchArguments.h"
 #include "ProgramTitle.h"
 #include "Statistics.h"
 #include "WindowWatch.h"
@@ -83,21 +84,13 @@ double MedianRatio(const Samples& samples, const char* metric)
 
 int main(int argc, char* argv[])
 {
-    int rounds = 30;
-    std::string csv = "startup_bench.csv";
-    std::vector<std::string> paths;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
-            rounds = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc)
-            csv = argv[++i];
-        else
-            paths.push_back(argv[i]);
-    }
-    if (paths.size() != 2 || rounds < 1) {
-        std::fprintf(stderr, "usage: %s [--rounds N] [--csv FILE] PROGRAM BARE_WINDOW\n", argv[0]);
+    const BenchArguments arguments =
+        ParseBenchArguments(argc, argv, 30, "startup_bench.csv", {"PROGRAM", "BARE_WINDOW"});
+    if (arguments.rounds < 1)
         return 2;
-    }
+    const int rounds = arguments.rounds;
+    const std::string& csv = arguments.csv;
+    const std::vector<std::string>& paths = arguments.programs;
     const Subject subjects[] = {
         {"tumblepick", paths[0], tumblepick::WindowTitleText},
         {"bare_qt_window", paths[1], "Bare Qt window"},
