@@ -122,6 +122,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -192,6 +193,10 @@ private:
     // again as soon as the frame is known.
     QSizeF m_centredOuterSize;
     bool m_keepCentred = false;
+
+    // The desktop theme's icon is looked up once the client area has been
+    // painted for the first time, so the first picture does not wait for it.
+    bool m_themeIconAsked = false;
 
     // Set once a way out has begun, never cleared: while leaving waits for a
     // sheet on its way and after the program's end, the keys and clicks still

@@ -1,8 +1,10 @@
 // Game selection and count: the option buttons switch the count's maximum
-// between 20 and 5 (Keno), the count box echoes the scroll bar, and the
-// window starts centred on the screen.
+// between 20 and 5 (Keno), the count box echoes the scroll bar, the window
+// starts centred on the screen and takes the theme's icon once it is shown.
 
+#include "ClientArea.h"
 #include "NumberText.h"
+#include "ProgramIcon.h"
 #include "Screen.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
@@ -12,6 +14,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace tumblepick {
 
@@ -151,6 +154,23 @@ bool frmLotto::event(QEvent* event)
         break;
     }
     return handled;
+}
+
+bool frmLotto::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first paint of the client area is the window's first picture; once
+    // it has been flushed to the screen (the zero timer runs after that), the
+    // desktop's icon theme is read and its icon, if it has one, replaces the
+    // built-in one; otherwise the window keeps the built-in icon it has.
+    if (watched == m_client && event->type() == QEvent::Paint && !m_themeIconAsked) {
+        m_themeIconAsked = true;
+        m_client->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (const QIcon themed = ThemeProgramIcon(); !themed.isNull())
+                setWindowIcon(themed);
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace tumblepick

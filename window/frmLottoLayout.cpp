@@ -84,7 +84,9 @@ void SetUpLabel(QLabel& label, const QColor& textColour, Qt::Alignment alignment
 void frmLotto::createWindow()
 {
     setWindowTitle(WindowTitle);
-    setWindowIcon(ProgramIcon());
+    // The built-in icon now; the theme's, which takes several milliseconds
+    // to look up, after the first paint (eventFilter).
+    setWindowIcon(BuiltInProgramIcon());
     // A fixed single border: a title bar with the system menu, minimise and
     // close box, and a size the user cannot change.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -100,6 +102,7 @@ void frmLotto::createWindow()
     // stands; the menu bar keeps the desktop's menu font.
     m_client->setFont(WindowFont());
     setCentralWidget(m_client);
+    m_client->installEventFilter(this);
 }
 
 void frmLotto::createControls()

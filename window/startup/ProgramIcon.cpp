@@ -7,13 +7,19 @@
 
 namespace tumblepick {
 
-QIcon ProgramIcon()
+QIcon BuiltInProgramIcon()
 {
     QIcon builtIn;
     for (const int size : {16, 32, 48})
         builtIn.addPixmap(QPixmap::fromImage(
             ReadBuiltInImage(QStringLiteral(":/icons/tumblepick-%1.png").arg(size), "png")));
-    return QIcon::fromTheme(QString::fromLatin1(DesktopFileName), builtIn);
+    return builtIn;
+}
+
+QIcon ThemeProgramIcon()
+{
+    const QString name = QString::fromLatin1(DesktopFileName);
+    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon();
 }
 
 } // namespace tumblepick

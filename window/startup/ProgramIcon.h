@@ -9,6 +9,12 @@
 
 namespace tumblepick {
 
-QIcon ProgramIcon();
+// The theme's icon, or a null icon where no theme has it. Reading the theme
+// costs several milliseconds (Qt parses the theme's whole index).
+QIcon ThemeProgramIcon();
+
+// The built-in icon alone, read in well under a millisecond: the window
+// starts with it and takes the theme's once its first picture is shown.
+QIcon BuiltInProgramIcon();
 
 } // namespace tumblepick
