@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <array>
 #include <set>
+#include <utility>
 
 namespace tumblepick::walk {
 
@@ -115,10 +117,11 @@ QString Names(const QStringList& names)
     return QStringLiteral("[") + names.join(QStringLiteral(", ")) + QStringLiteral("]");
 }
 
-Target Focused(frmLotto& window, QString& other)
+// The window's controls that take the focus or are switched on and off,
+// with the walk's name for each.
+std::array<std::pair<QWidget*, Target>, 11> Controls(frmLotto& window)
 {
-    QWidget* focus = QApplication::focusWidget();
-    const std::pair<QWidget*, Target> controls[] = {
+    return {{
         {window.optBig(), Target::optBig},
         {window.opt6(), Target::opt6},
         {window.opt5(), Target::opt5},
@@ -130,7 +133,13 @@ Target Focused(frmLotto& window, QString& other)
         {window.cmdPrint(), Target::cmdPrint},
         {window.cmdClear(), Target::cmdClear},
         {window.cmdExit(), Target::cmdExit},
-    };
+    }};
+}
+
+Target Focused(frmLotto& window, QString& other)
+{
+    QWidget* focus = QApplication::focusWidget();
+    const auto controls = Controls(window);
     for (const auto& [widget, target] : controls) {
         if (focus == widget)
             return target;
@@ -256,19 +265,7 @@ QString Difference(WindowModel& model, WalkScene& scene)
         return QString();
 
     // Enabled states and check marks.
-    const std::pair<QWidget*, Target> controls[] = {
-        {window.optBig(), Target::optBig},
-        {window.opt6(), Target::opt6},
-        {window.opt5(), Target::opt5},
-        {window.optKeno(), Target::optKeno},
-        {window.opt4(), Target::opt4},
-        {window.opt3(), Target::opt3},
-        {window.hsbHowMany(), Target::hsbHowMany},
-        {window.cmdDoQuickPick(), Target::cmdDoQuickPick},
-        {window.cmdPrint(), Target::cmdPrint},
-        {window.cmdClear(), Target::cmdClear},
-        {window.cmdExit(), Target::cmdExit},
-    };
+    const auto controls = Controls(window);
     for (const auto& [widget, target] : controls) {
         if (widget->isEnabled() != model.Enabled(target))
             return QStringLiteral("enabled %1: expected %2, found %3")
