@@ -1,5 +1,6 @@
 #include "CupsDestination.h"
 
+#include "CupsIpp.h"
 #include "CupsJobFollower.h"
 #include "CupsJobs.h"
 #include "CupsPaper.h"
@@ -29,19 +30,10 @@ struct FreeInfo
 {
     void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
 };
-struct FreeIpp
-{
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
-};
 
 QString OptionOf(const cups_dest_t* dest, const char* name)
 {
     return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options));
-}
-
-bool IsSuccess(ipp_status_t status)
-{
-    return status < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
 // One hand-over, step by step, each step on the session's connection and

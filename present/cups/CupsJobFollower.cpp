@@ -1,5 +1,7 @@
 #include "CupsJobFollower.h"
 
+#include "CupsIpp.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
@@ -8,12 +10,6 @@
 
 namespace tumblepick {
 namespace {
-
-struct FreeIpp
-{
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
-};
-using Answer = std::unique_ptr<ipp_t, FreeIpp>;
 
 struct JobSeen
 {
@@ -65,11 +61,6 @@ QString Text(ipp_t* answer, const char* name)
     return text ? QString::fromUtf8(text).trimmed() : QString();
 }
 
-bool Answered(ipp_t* answer)
-{
-    return answer && ippGetStatusCode(answer) < IPP_STATUS_REDIRECTION_OTHER_SITE;
-}
-
 JobSeen LookAtJob(http_t* http, const QString& printer, int jobId)
 {
     ipp_t* request = Request(IPP_OP_GET_JOB_ATTRIBUTES, printer);
@@ -78,7 +69,7 @@ JobSeen LookAtJob(http_t* http, const QString& printer, int jobId)
                                              "job-printer-state-message", "time-at-processing"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr,
                   Wanted);
-    const Answer answer(cupsDoRequest(http, request, "/"));
+    const IppAnswer answer(cupsDoRequest(http, request, "/"));
     JobSeen seen;
     if (!Answered(answer.get())) {
         return seen;
@@ -100,7 +91,7 @@ PrinterSeen LookAtPrinter(http_t* http, const QString& printer)
     static constexpr const char* Wanted[] = {"printer-state-reasons", "printer-state-message"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                   Wanted);
-    const Answer answer(cupsDoRequest(http, request, "/"));
+    const IppAnswer answer(cupsDoRequest(http, request, "/"));
     PrinterSeen seen;
     if (Answered(answer.get())) {
         seen.reasons = Keywords(answer.get(), "printer-state-reasons");

@@ -1,15 +1,12 @@
 #include "CupsJobs.h"
 
+#include "CupsIpp.h"
+
 #include <cstring>
 #include <memory>
 
 namespace tumblepick {
 namespace {
-
-struct FreeIpp
-{
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
-};
 
 struct JobSeen
 {
@@ -34,11 +31,6 @@ ipp_t* JobRequest(ipp_op_t operation, const cups_dest_t* dest)
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
     return request;
-}
-
-bool Answered(ipp_t* response)
-{
-    return response && ippGetStatusCode(response) < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
 } // namespace

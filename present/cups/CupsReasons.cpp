@@ -30,8 +30,6 @@ QString While(CupsRequest request, const QString& printer)
         return QStringLiteral("the sheet was being sent to the printer %1").arg(name);
     case CupsRequest::Confirm:
         return QStringLiteral("it was to confirm the sheet for the printer %1").arg(name);
-    case CupsRequest::CancelJob:
-        return QStringLiteral("it was withdrawing the job from the printer %1").arg(name);
     }
     return QString();
 }

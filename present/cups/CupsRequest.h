@@ -12,7 +12,6 @@ enum class CupsRequest
     CreateJob,
     SendDocument,
     Confirm, // the scheduler's answer to the whole document
-    CancelJob,
 };
 
 } // namespace tumblepick

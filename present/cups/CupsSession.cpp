@@ -1,5 +1,6 @@
 #include "CupsSession.h"
 
+#include "CupsIpp.h"
 #include "CupsReasons.h"
 
 #include <algorithm>
@@ -18,11 +19,6 @@ QString ServerText()
         return server;
     }
     return QStringLiteral("%1:%2").arg(server).arg(ippPort());
-}
-
-bool IsSuccess(ipp_status_t status)
-{
-    return status < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
 bool IsLoginStatus(ipp_status_t status)

@@ -33,8 +33,6 @@ public:
 
     http_t* Http() const { return m_http; }
     bool PastDeadline() const { return Clock::now() >= m_deadline; }
-    // Where the scheduler is, for messages: a socket path or host:port.
-    const QString& Server() const { return m_server; }
 
     // Why request failed on this connection. status is what the call
     // returned (or cupsLastError() for calls that return none). printer is

@@ -1,7 +1,6 @@
 #include "JobFollowing.h"
 
 #include <QMetaObject>
-#include <exception>
 #include <list>
 #include <mutex>
 #include <system_error>
@@ -27,9 +26,8 @@ JobNews AskDestination(SheetDestination& destination, const HandOverResult& acce
 {
     try {
         return destination.FollowJob(accepted, control);
-    } catch (const std::exception&) {
-        return {};
     } catch (...) {
+        // A destination that fails while following simply has no news.
         return {};
     }
 }
