@@ -27,7 +27,11 @@ PrintMetrics PrintFontMetrics(double points)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter device(&buffer);
     device.setResolution(PrintDotsPerInch);
+    return PrintFontMetrics(points, device);
+}
 
+PrintMetrics PrintFontMetrics(double points, const QPaintDevice& device)
+{
     const QFontMetricsF metrics(PrintFont(points), &device);
     PrintMetrics result;
     // The advance of one character is the true cell of a fixed-pitch face;

@@ -26,6 +26,8 @@ QFont PrintFont(double points = PrintFontPoints);
 // The cell width (horizontalAdvance of one character) and line height of
 // PrintFont(points), measured on a 1440-dpi paint device so both come in twips.
 PrintMetrics PrintFontMetrics(double points = PrintFontPoints);
+// The same, measured on a device of that resolution the caller already has.
+PrintMetrics PrintFontMetrics(double points, const QPaintDevice& device);
 
 // The characters of text, each once and in order, that PrintFont() cannot
 // draw on device: all of them where no font at all was found, since the font

@@ -35,7 +35,8 @@ SheetFit FitAcross(const PrinterDocument& document, double printableWidth,
     double points = PrintFontPoints;
     for (;;) {
         fit.points = points;
-        fit.document = document.LaidOutWith(PrintFontMetrics(points));
+        // Measured on the page's own device instead of a new one each try.
+        fit.document = document.LaidOutWith(PrintFontMetrics(points, device));
         fit.widest = WidestLine(fit.document, QFontMetricsF(PrintFont(points), &device));
         fit.fits = fit.widest <= printableWidth + Tolerance;
         if (fit.fits || points <= SmallestPrintFontPoints)
