@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
-#include <memory>
 
 using namespace tumblepick;
 
@@ -51,7 +50,7 @@ void Colour(QWidget& control)
     control.setAutoFillBackground(true);
 }
 
-// The largest difference in any colour channel, and where pixels differ.
+// The largest difference in any colour channel between two pictures.
 int Difference(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
@@ -152,13 +151,13 @@ void WindowKeptLooksTest::looksAreQtsOwnInEveryState()
                 }
             }
             const QImage kept = Shot(*pair.kept);
-            const QString state_ =
+            const QString what =
                 QStringLiteral("enabled %1, on %2, round %3").arg(enabled).arg(on).arg(round + 1);
-            QVERIFY2(Difference(kept, Shot(*pair.plain)) <= 1, qPrintable(state_));
+            QVERIFY2(Difference(kept, Shot(*pair.plain)) <= 1, qPrintable(what));
             if (round == 0)
                 first.append(kept);
             else
-                QVERIFY2(Difference(kept, first.at(state)) == 0, qPrintable(state_));
+                QVERIFY2(Difference(kept, first.at(state)) == 0, qPrintable(what));
         }
     }
     // The states look different, so a look kept for one never stands in
