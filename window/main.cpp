@@ -7,6 +7,7 @@
 #include "FontConfigWarmUp.h"
 #include "PackagedFonts.h"
 #include "ProgramDestination.h"
+#include "ProgramStyle.h"
 #include "frmLotto.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     tumblepick::SetApplicationIdentity();
+    tumblepick::UseProgramStyle();
     fontConfig.Wait();
     tumblepick::LoadPackagedFonts();
 

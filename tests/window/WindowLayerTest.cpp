@@ -223,7 +223,7 @@ void WindowLayerTest::flagIsConvertedAndDrawnOnThisThread()
 {
     const int threadsBefore = ThreadsOfThisProcess();
     QWidget parent;
-    ClientArea area(QStringLiteral(":/flag.bmp"), &parent);
+    ClientArea area(QImage(QStringLiteral(":/flag.bmp")), &parent);
     QCOMPARE(area.Picture().format(), QImage::Format_Indexed8);
     area.resize(area.Picture().size());
     // The format of the window's surface on X: one with alpha, which Qt

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace tumblepick {
 
@@ -41,8 +42,8 @@ template <typename Draw> void InBands(const QRect& rect, Draw draw)
 
 } // namespace
 
-ClientArea::ClientArea(const QString& picturePath, QWidget* parent)
-    : QWidget(parent), m_picture(picturePath)
+ClientArea::ClientArea(QImage picture, QWidget* parent)
+    : QWidget(parent), m_picture(std::move(picture))
 {
     // The picture is drawn at its pixels as they are, one to one with the
     // window's pixels, whatever the screen's device pixel ratio.

@@ -21,9 +21,9 @@ class ClientArea final : public QWidget
 {
     Q_OBJECT
 public:
-    ClientArea(const QString& picturePath, QWidget* parent = nullptr);
+    explicit ClientArea(QImage picture, QWidget* parent = nullptr);
 
-    // The picture as loaded.
+    // The picture as given.
     const QImage& Picture() const { return m_picture; }
 
 protected:
