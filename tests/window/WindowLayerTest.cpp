@@ -216,20 +216,20 @@ int ThreadsOfThisProcess()
 
 } // namespace
 
-// The flag is converted to the surface's format once and copied in bands:
-// the same pixels as Qt's own conversion, and no thread of Qt's pools is
-// started for it (one would stay for half a minute).
+// The flag keeps its palette; a paint converts only what it exposes, with
+// the same pixels as Qt's own conversion of the whole picture, and no thread
+// of Qt's pools is started for it (one would stay for half a minute).
 void WindowLayerTest::flagIsConvertedAndDrawnOnThisThread()
 {
     const int threadsBefore = ThreadsOfThisProcess();
     QWidget parent;
-    ClientArea area(QStringLiteral(":/flag.bmp"), &parent);
+    ClientArea area(QImage(QStringLiteral(":/flag.bmp")), &parent);
+    QCOMPARE(area.Picture().format(), QImage::Format_Indexed8);
     area.resize(area.Picture().size());
     // The format of the window's surface on X: one with alpha, which Qt
-    // blends rather than copies.
+    // blends rather than copies unless told to copy.
     const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    const QImage converted = ConvertedInBands(area.Picture(), format);
-    QCOMPARE(converted, area.Picture().convertToFormat(format));
+    const QImage converted = area.Picture().convertToFormat(format);
 
     QImage surface(area.size(), format);
     surface.fill(Qt::red);
@@ -237,9 +237,9 @@ void WindowLayerTest::flagIsConvertedAndDrawnOnThisThread()
     // one rectangle.
     const QRegion exposed = QRegion(area.rect()) - QRegion(100, 100, 10, 10);
     area.render(&surface, QPoint(), exposed, QWidget::DrawWindowBackground);
-    QCOMPARE(surface.pixel(0, 0), converted.pixel(0, 0));
-    QCOMPARE(surface.pixel(631, 473), converted.pixel(631, 473));
-    QCOMPARE(surface.pixelColor(105, 105), QColor(Qt::red));
+    QImage expected = converted.copy(area.rect());
+    QPainter(&expected).fillRect(100, 100, 10, 10, Qt::red);
+    QCOMPARE(surface, expected);
     QVERIFY(ThreadsOfThisProcess() <= threadsBefore);
 }
 
