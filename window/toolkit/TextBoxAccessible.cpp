@@ -57,7 +57,8 @@ public:
     {
         const QString shown = Box().ShownLines();
         const int count = static_cast<int>(shown.size());
-        // An end before the start, as a reader may send, runs to the end.
+        // An end of -1, as a reader may send, runs to the end; an end before
+        // the start gives nothing.
         const int start = qBound(0, startOffset, count);
         const int end = endOffset < 0 ? count : qBound(start, endOffset, count);
         return shown.mid(start, end - start);
