@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
 #include <functional>
 
 using namespace tumblepick;
@@ -134,10 +135,11 @@ void WindowKeptLooksTest::looksAreQtsOwnInEveryState()
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
 
-    // Every state twice over, so that the second time comes from the kept
-    // picture; the states change back and forth as runs and "&Clear" do.
-    QList<QImage> first;
-    for (int round = 0; round < 2; ++round) {
+    // Every state three times over: drawn by the style, then into the kept
+    // picture, then from it; the states change back and forth as runs and
+    // "&Clear" do.
+    std::array<QList<QImage>, 2> looks; // as the style drew them, as kept
+    for (int round = 0; round < 3; ++round) {
         for (int state = 0; state < 4; ++state) {
             const bool enabled = (state & 1) != 0;
             const bool on = (state & 2) != 0;
@@ -154,17 +156,19 @@ void WindowKeptLooksTest::looksAreQtsOwnInEveryState()
             const QString what =
                 QStringLiteral("enabled %1, on %2, round %3").arg(enabled).arg(on).arg(round + 1);
             QVERIFY2(Difference(kept, Shot(*pair.plain)) <= 1, qPrintable(what));
-            if (round == 0)
-                first.append(kept);
+            // The picture, once kept, is shown as it was made.
+            if (round < 2)
+                looks.at(round).append(kept);
             else
-                QVERIFY2(Difference(kept, first.at(state)) == 0, qPrintable(what));
+                QVERIFY2(Difference(kept, looks[1].at(state)) == 0, qPrintable(what));
         }
     }
     // The states look different, so a look kept for one never stands in
     // for another.
-    for (int a = 0; a < first.size(); ++a) {
-        for (int b = a + 1; b < first.size(); ++b)
-            QVERIFY2(Difference(first.at(a), first.at(b)) > 1,
+    const QList<QImage>& kept = looks[1];
+    for (int a = 0; a < kept.size(); ++a) {
+        for (int b = a + 1; b < kept.size(); ++b)
+            QVERIFY2(Difference(kept.at(a), kept.at(b)) > 1,
                      qPrintable(QString::number(a * 10 + b)));
     }
 }

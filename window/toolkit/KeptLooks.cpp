@@ -6,16 +6,44 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QSet>
 #include <QStyle>
 #include <QWidget>
 
 namespace tumblepick {
+
+namespace {
+
+// The looks drawn once and not kept yet. A look is kept the second time it
+// is drawn: most controls show most of their looks only once, at the
+// window's start, which then keeps no pictures and spends nothing on them.
+// A handful of names at most; should there ever be many, they are forgotten.
+bool SeenBefore(const QString& look)
+{
+    static QSet<QString> seen;
+    constexpr qsizetype MostRemembered = 256;
+    if (seen.remove(look))
+        return true;
+    if (seen.size() >= MostRemembered)
+        seen.clear();
+    seen.insert(look);
+    return false;
+}
+
+} // namespace
 
 void PaintKeptLook(QWidget& control, const QString& look,
                    const std::function<void(QPainter&)>& draw)
 {
     QPixmap picture;
     if (!QPixmapCache::find(look, &picture)) {
+        if (!SeenBefore(look)) {
+            // Qt sets up a painter on the control as the control's own paint
+            // event has it.
+            QPainter painter(&control);
+            draw(painter);
+            return;
+        }
         const qreal ratio = control.devicePixelRatioF();
         // Drawn on an image that has the control's dots per inch, so that
         // its font comes out the size it has on the screen.
