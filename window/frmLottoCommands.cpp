@@ -27,6 +27,8 @@ void frmLotto::cmdDoQuickPick_Click()
 {
     if (!TakesInput(*m_cmdDoQuickPick))
         return;
+    // The sets appear together once the run has made them all.
+    const LabelArray::ShownTogether together(*m_lblSet);
     QuickPickRun(*m_host, *m_generator);
 }
 

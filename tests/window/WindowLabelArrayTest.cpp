@@ -1,14 +1,17 @@
 // The result labels' array over QLabels: new elements copy element 0 as it
 // stands at that moment, places and sizes stay whole twips at any scale,
 // element 0 stays, and the Keno caption keeps its line feed and carriage
-// return while the label shows two rows.
+// return while the label shows two rows. The created labels stand on a layer
+// over the parent and, held together, are shown at once and repainted alone.
 
 #include "LabelArray.h"
 #include "LineBreaks.h"
 #include "Twips.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tumblepick;
@@ -26,7 +29,85 @@ private Q_SLOTS:
     void elementZeroIsNeverRemoved();
     void removedLabelComesBackAsAFreshCopy();
     void kenoCaptionKeepsItsBreakAndShowsTwoRows();
+    void createdLabelsStandOnALayerOverTheControls();
+    void heldLabelsAppearTogetherAndAloneAreRepainted();
 };
+
+namespace {
+
+// Where the window was repainted, in its own coordinates, paint by paint:
+// the window's own paints and those of every widget on it.
+class PaintLog final : public QObject
+{
+public:
+    explicit PaintLog(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+    PaintLog(const PaintLog&) = delete;
+    PaintLog& operator=(const PaintLog&) = delete;
+
+    QRegion All() const
+    {
+        QRegion all;
+        for (const QRegion& region : regions)
+            all += region;
+        return all;
+    }
+
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget != nullptr &&
+            (widget == &m_window || m_window.isAncestorOf(widget)))
+            regions.append(static_cast<QPaintEvent*>(event)->region().translated(
+                widget->mapTo(&m_window, QPoint())));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_window;
+};
+
+// A parent on show, with element 0 set up as the window does, ready to run.
+struct ShownParent
+{
+    QWidget parent;
+    LabelArray labels{parent, TwipScale()};
+
+    ShownParent()
+    {
+        parent.resize(632, 412);
+        labels.SetLeft(0, 2640);
+        labels.SetTop(0, 1080);
+        labels.SetWidth(0, 3255);
+        labels.SetHeight(0, 375);
+        labels.Label(0)->setAutoFillBackground(true);
+    }
+
+    // Elements 0 to count - 1 in one column, shown.
+    void ShowColumn(int count)
+    {
+        labels.SetVisible(0, true);
+        for (std::int16_t i = 1; i < count; ++i) {
+            labels.Create(i);
+            labels.SetTop(i, labels.Top(static_cast<std::int16_t>(i - 1)) + 480);
+            labels.SetText(i, QStringLiteral(" %1").arg(i));
+            labels.SetVisible(i, true);
+        }
+    }
+
+    QRegion Labels(int count) const
+    {
+        QRegion all;
+        for (std::int16_t i = 0; i < count; ++i)
+            all += labels.Label(i)->geometry();
+        return all;
+    }
+};
+
+} // namespace
 
 void WindowLabelArrayTest::lineBreaksBecomeLineFeeds_data()
 {
@@ -72,7 +153,8 @@ void WindowLabelArrayTest::newElementCopiesElementZeroAsItStandsThen()
     labels.Create(1);
     QLabel& copy = *labels.Label(1);
     QVERIFY(copy.isHidden());
-    QCOMPARE(copy.parentWidget(), &parent);
+    QCOMPARE(copy.parentWidget(), labels.Layer());
+    QCOMPARE(labels.Layer()->parentWidget(), &parent);
     QCOMPARE(copy.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(copy.palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(copy.autoFillBackground());
@@ -217,6 +299,88 @@ void WindowLabelArrayTest::kenoCaptionKeepsItsBreakAndShowsTwoRows()
     // The copy carries the caption exactly too.
     labels.Create(1);
     QCOMPARE(labels.Text(1), caption);
+}
+
+void WindowLabelArrayTest::createdLabelsStandOnALayerOverTheControls()
+{
+    QWidget parent;
+    parent.resize(632, 412);
+    LabelArray labels(parent, TwipScale());
+    QCOMPARE(labels.Layer(), nullptr);
+    auto* later = new QPushButton(QStringLiteral("later"), &parent);
+    labels.Create(1);
+    QWidget* layer = labels.Layer();
+    QVERIFY(layer != nullptr);
+    // Over the whole parent, above the controls made before the label, even
+    // those made after the array; the mouse and the focus pass it by.
+    QCOMPARE(layer->geometry(), parent.rect());
+    QCOMPARE(parent.children().last(), layer);
+    QVERIFY(parent.children().indexOf(later) < parent.children().indexOf(layer));
+    QVERIFY(layer->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(layer->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(labels.Label(0)->parentWidget(), &parent);
+    // It follows the parent's size.
+    parent.resize(700, 500);
+    parent.show();
+    QCOMPARE(layer->geometry(), parent.rect());
+    // The labels are found among the parent's, as the window's own are.
+    labels.Create(2);
+    QCOMPARE(parent.findChildren<QLabel*>().size(), 3);
+}
+
+void WindowLabelArrayTest::heldLabelsAppearTogetherAndAloneAreRepainted()
+{
+    ShownParent shown;
+    LabelArray& labels = shown.labels;
+    PaintLog log(shown.parent);
+    shown.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.parent));
+    QTRY_VERIFY(log.All().contains(shown.parent.rect()));
+    log.regions.clear();
+    {
+        const LabelArray::ShownTogether together(labels);
+        shown.ShowColumn(4);
+        // Element 0 is the parent's and shows at once; the others wait for
+        // the end, made visible but not yet on show.
+        QVERIFY(labels.Label(0)->isVisible());
+        for (std::int16_t i = 1; i < 4; ++i) {
+            QVERIFY(!labels.Label(i)->isHidden());
+            QVERIFY(!labels.Label(i)->isVisible());
+        }
+    }
+    for (std::int16_t i = 1; i < 4; ++i)
+        QVERIFY(labels.Label(i)->isVisible());
+    // Only the labels' places are repainted, not the whole layer.
+    QTRY_VERIFY(!log.regions.isEmpty());
+    QCOMPARE(log.All() - shown.Labels(4), QRegion());
+    const QRect second = labels.Label(1)->geometry();
+
+    // Removed, and held for the next run: the layer is hidden, and as no
+    // label was on show, nothing is repainted.
+    for (std::int16_t i = 3; i >= 1; --i)
+        labels.Remove(i);
+    labels.SetVisible(0, false);
+    log.regions.clear();
+    QTRY_VERIFY(log.All().contains(second));
+    log.regions.clear();
+    {
+        const LabelArray::ShownTogether together(labels);
+        QVERIFY(labels.Layer()->isHidden());
+        QTest::qWait(50);
+        QCOMPARE(log.regions.size(), 0);
+        // Nested, the labels still wait for the outer end.
+        {
+            const LabelArray::ShownTogether inner(labels);
+            shown.ShowColumn(2);
+        }
+        QVERIFY(!labels.Label(1)->isVisible());
+    }
+    QVERIFY(labels.Label(1)->isVisible());
+
+    // Without a hold, a label is on show as soon as it is made visible.
+    labels.Create(2);
+    labels.SetVisible(2, true);
+    QVERIFY(labels.Label(2)->isVisible());
 }
 
 QTEST_MAIN(WindowLabelArrayTest)

@@ -2,8 +2,13 @@
 
 #include "Buttons.h"
 
+#include "KeptLooks.h"
+
 #include <QKeySequence>
+#include <QPainter>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace tumblepick {
 
@@ -29,6 +34,26 @@ bool PressedByAccessKey(QAbstractButton& button, QEvent* event)
     return true;
 }
 
+// Draws the style's element from the button's style option, as Qt's own
+// paint event does, from the picture kept for that option.
+void PaintButton(QAbstractButton& button, QStyle::ControlElement element,
+                 const QStyleOptionButton& option)
+{
+    const QString look = LookBase(button, "button") + QStringLiteral("-%1-%2-%3-%4-%5-%6x%7-%8")
+                                                          .arg(int(element))
+                                                          .arg(int(option.state))
+                                                          .arg(int(option.features))
+                                                          .arg(int(option.direction))
+                                                          .arg(option.icon.cacheKey())
+                                                          .arg(option.iconSize.width())
+                                                          .arg(option.iconSize.height())
+                                                          .arg(option.text);
+    PaintKeptLook(button, look, [&button, element, &option](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        button.style()->drawControl(element, &option, &painter, &button);
+    });
+}
+
 } // namespace
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
@@ -40,6 +65,13 @@ bool CommandButton::event(QEvent* event)
     return PressedByAccessKey(*this, event) || QPushButton::event(event);
 }
 
+void CommandButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintButton(*this, QStyle::CE_PushButton, option);
+}
+
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
 }
@@ -47,6 +79,13 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
 bool OptionButton::event(QEvent* event)
 {
     return PressedByAccessKey(*this, event) || QRadioButton::event(event);
+}
+
+void OptionButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintButton(*this, QStyle::CE_RadioButton, option);
 }
 
 void OptionButton::focusInEvent(QFocusEvent* event)

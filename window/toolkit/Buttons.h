@@ -7,6 +7,11 @@
 // never changes the selection while disabled, however late a click on it
 // comes (a screen reader's press is still delivered late by Qt), and never
 // becomes a tab stop. What a press does is the window's business.
+//
+// Both draw themselves from a picture of each look they have had (enabled or
+// not, selected, focused, pressed, under the mouse), kept in Qt's pixmap
+// cache: a run disables seven of them and "&Clear" enables them again, and
+// laying out their captions anew each time cost more than all the rest.
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +26,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class OptionButton final : public QRadioButton
@@ -31,6 +37,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void nextCheckState() override;
 };

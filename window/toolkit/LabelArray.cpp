@@ -2,6 +2,7 @@
 
 #include "LabelArray.h"
 
+#include "LabelLayer.h"
 #include "LineBreaks.h"
 
 #include <QLabel>
@@ -92,13 +93,16 @@ void LabelArray::Create(std::int16_t i)
     Remove(i);
 
     Element copy = *first;
+    // The layer, and with it every label on it, stands above the window's
+    // other controls; a new label stands above the other labels, and so does
+    // one used again.
+    LabelLayer& layer = MadeLayer();
+    layer.raise();
     if (m_pool.empty()) {
-        copy.label = new QLabel(&m_parent);
+        copy.label = new QLabel(&layer);
     } else {
         copy.label = m_pool.back();
         m_pool.pop_back();
-        // A new label stands above the window's other controls; so does one
-        // used again.
         copy.label->raise();
     }
     copy.label->setObjectName(ElementName(i));
@@ -170,8 +174,11 @@ void LabelArray::SetHeight(std::int16_t i, int twips)
 
 void LabelArray::SetVisible(std::int16_t i, bool visible)
 {
-    if (Element* element = Find(i))
+    if (Element* element = Find(i)) {
         element->label->setVisible(visible);
+        if (visible && i != 0)
+            ShowLayerIfNeeded();
+    }
 }
 
 void LabelArray::SetText(std::int16_t i, const QString& text)
@@ -239,6 +246,44 @@ void LabelArray::SetTwips(std::int16_t i, int Element::*field, int twips)
         element->*field = twips;
         Place(*element);
     }
+}
+
+QWidget* LabelArray::Layer() const
+{
+    return m_layer;
+}
+
+LabelLayer& LabelArray::MadeLayer()
+{
+    if (m_layer == nullptr)
+        m_layer = new LabelLayer(m_parent);
+    return *m_layer;
+}
+
+void LabelArray::ShowLayerIfNeeded()
+{
+    if (m_holding == 0 && m_layer != nullptr && m_layer->isHidden()) {
+        for (const auto& [index, element] : m_elements) {
+            if (index != 0 && !element.label->isHidden()) {
+                m_layer->show();
+                return;
+            }
+        }
+    }
+}
+
+LabelArray::ShownTogether::ShownTogether(LabelArray& labels) : m_labels(labels)
+{
+    // Hidden while held, so that the labels made visible meanwhile are shown
+    // with it, by one show of the layer.
+    if (m_labels.m_holding++ == 0 && m_labels.m_layer != nullptr)
+        m_labels.m_layer->HideLayer();
+}
+
+LabelArray::ShownTogether::~ShownTogether()
+{
+    if (--m_labels.m_holding == 0)
+        m_labels.ShowLayerIfNeeded();
 }
 
 void LabelArray::Place(const Element& element) const

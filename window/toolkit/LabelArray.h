@@ -9,6 +9,12 @@
 // back exactly whatever the pixels per twip. The caption is kept as given,
 // line feed and carriage return included, and shown with Qt's line breaks.
 // Where the labels stand and what they say is decided elsewhere (ShowSet).
+//
+// The labels of elements 1 and up stand on a layer of their own above the
+// window's controls (LabelLayer), which is made with the first of them.
+// Labels made visible while a ShownTogether lives appear together when it
+// ends: Qt then asks the X server where the pointer is once for all of them
+// instead of once for each.
 
 #include "ResultLabels.h"
 #include "Twips.h"
@@ -21,6 +27,8 @@ class QLabel;
 class QWidget;
 
 namespace tumblepick {
+
+class LabelLayer;
 
 class LabelArray final : public LabelArrayOps
 {
@@ -57,6 +65,23 @@ public:
     int Count() const { return static_cast<int>(m_elements.size()); }
     // How many labels of removed elements wait, hidden, to be used again.
     int Pooled() const { return static_cast<int>(m_pool.size()); }
+    // The widget the labels of elements 1 and up stand on, a child of the
+    // parent; nullptr until the first of them is created.
+    QWidget* Layer() const;
+
+    // While one lives, the labels of elements 1 and up that are made visible
+    // appear when the last one ends, all at once; element 0 appears at once.
+    class ShownTogether
+    {
+    public:
+        explicit ShownTogether(LabelArray& labels);
+        ~ShownTogether();
+        ShownTogether(const ShownTogether&) = delete;
+        ShownTogether& operator=(const ShownTogether&) = delete;
+
+    private:
+        LabelArray& m_labels;
+    };
 
 private:
     struct Element
@@ -75,11 +100,17 @@ private:
     // One of an element's places or sizes in twips: read, or set and applied.
     int Twips(std::int16_t i, int Element::*field) const;
     void SetTwips(std::int16_t i, int Element::*field, int twips);
+    LabelLayer& MadeLayer(); // made on first use
+    // Shows the layer when a label on it is to be seen and no ShownTogether
+    // holds it back.
+    void ShowLayerIfNeeded();
 
     QWidget& m_parent;
     TwipScale m_scale;
     std::map<std::int16_t, Element> m_elements;
-    std::vector<QLabel*> m_pool; // hidden, empty, children of the window
+    std::vector<QLabel*> m_pool;   // hidden, empty, on the layer
+    LabelLayer* m_layer = nullptr; // a child of the window
+    int m_holding = 0;             // ShownTogether objects alive
 };
 
 } // namespace tumblepick

@@ -3,8 +3,12 @@
 
 #include "ScrollBar.h"
 
+#include "KeptLooks.h"
+
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 
@@ -105,6 +109,35 @@ void ScrollBar::AsPlainLeftButton(QMouseEvent* event)
         break;
     }
     event->setAccepted(plain.isAccepted());
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    // Under the pointer or pressed, a part of the bar may be lit or sunken,
+    // which only Qt's own paint knows; the bar is then drawn as Qt draws it.
+    if (underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    const QString look = LookBase(*this, "scrollbar") +
+                         QStringLiteral("-%1-%2-%3-%4-%5-%6-%7-%8-%9")
+                             .arg(int(option.state))
+                             .arg(int(option.direction))
+                             .arg(int(option.orientation))
+                             .arg(option.minimum)
+                             .arg(option.maximum)
+                             .arg(option.sliderPosition)
+                             .arg(option.sliderValue)
+                             .arg(option.pageStep)
+                             .arg(option.singleStep) +
+                         QStringLiteral("-%1").arg(int(option.upsideDown));
+    PaintKeptLook(*this, look, [this, &option](QPainter& painter) {
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    });
 }
 
 void ScrollBar::mousePressEvent(QMouseEvent* event)

@@ -11,6 +11,10 @@
 // pointer (the style's jump to the pointer and the "Scroll here" menu are
 // turned off), and each arrow and page key moves it one step the way its
 // arrow points: Right, Up and Page Up raise it.
+//
+// While neither the pointer nor a pressed button is on it, it is drawn from
+// a kept picture of each look it has had (KeptLooks): a run disables it and
+// "&Clear" enables it again, at the same value.
 
 #include <QScrollBar>
 #include <cstdint>
@@ -37,6 +41,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool InTrough(QPoint at) const;
