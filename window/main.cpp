@@ -4,8 +4,10 @@
 #include "ApplicationIdentity.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "FontConfigWarmUp.h"
 #include "PackagedFonts.h"
 #include "ProgramDestination.h"
+#include "ProgramStyle.h"
 #include "frmLotto.h"
 
 #include <QApplication>
@@ -14,11 +16,16 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = tumblepick::HandleCommandLine(argc, argv))
         return *status;
+    // Qt's own start is mostly talk with the display; the font configuration
+    // is read beside it.
+    tumblepick::FontConfigWarmUp fontConfig;
     if (!tumblepick::DisplayCanBeOpened(argc, argv))
         return tumblepick::NoDisplayStatus;
 
     QApplication application(argc, argv);
     tumblepick::SetApplicationIdentity();
+    tumblepick::UseProgramStyle();
+    fontConfig.Wait();
     tumblepick::LoadPackagedFonts();
 
     tumblepick::frmLotto window(tumblepick::ProgramDestination());

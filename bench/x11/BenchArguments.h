@@ -1,6 +1,7 @@
 #pragma once
 // The command line both window benchmarks take:
-//   [--rounds N] [--csv FILE] PROGRAM FLOOR...
+//   [--rounds N] [--csv FILE] [--before PROGRAM] PROGRAM FLOOR...
+// where --before names an earlier build of the program to measure beside it.
 // Parsing only; each benchmark says which programs it wants.
 
 #include <string>
@@ -10,6 +11,7 @@ struct BenchArguments
 {
     int rounds = 0;
     std::string csv;
+    std::string before; // empty unless given
     std::vector<std::string> programs;
 };
 

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace bench;
 
@@ -75,9 +76,10 @@ bool Round(XSession& session, WindowWatch& watch, const Subject& subject, int ro
     return true;
 }
 
-double MedianRatio(const Samples& samples, const char* metric)
+double MedianRatio(const Samples& samples, const char* metric,
+                   const char* floorName = "bare_qt_window")
 {
-    const double floor = Summarise(samples.Of("bare_qt_window", metric)).median;
+    const double floor = Summarise(samples.Of(floorName, metric)).median;
     return floor > 0 ? Summarise(samples.Of("tumblepick", metric)).median / floor : 0;
 }
 
@@ -92,10 +94,13 @@ int main(int argc, char* argv[])
     const int rounds = arguments.rounds;
     const std::string& csv = arguments.csv;
     const std::vector<std::string>& paths = arguments.programs;
-    const Subject subjects[] = {
+    std::vector<Subject> subjects = {
         {"tumblepick", paths[0], tumblepick::WindowTitleText},
         {"bare_qt_window", paths[1], "Bare Qt window"},
     };
+    if (!arguments.before.empty())
+        subjects.push_back({"earlier_build", arguments.before, tumblepick::WindowTitleText});
+    const std::size_t count = subjects.size();
     Samples samples;
     int failures = 0;
     try {
@@ -105,9 +110,9 @@ int main(int argc, char* argv[])
         for (const Subject& subject : subjects)
             Round(session, watch, subject, -1, samples);
         for (int round = 0; round < rounds; ++round) {
-            // Interleaved, and which of the two goes first alternates.
-            for (int k = 0; k < 2; ++k) {
-                const Subject& subject = subjects[(round + k) % 2];
+            // Interleaved, and which goes first turns round by round.
+            for (std::size_t k = 0; k < count; ++k) {
+                const Subject& subject = subjects[(static_cast<std::size_t>(round) + k) % count];
                 if (!Round(session, watch, subject, round, samples))
                     ++failures;
             }
@@ -132,6 +137,12 @@ int main(int argc, char* argv[])
     PrintRatio("first complete paint", MedianRatio(samples, "first_complete_paint_ms"), "<= 1.35");
     PrintRatio("peak memory", MedianRatio(samples, "peak_memory_mb"), "<= 1.30");
     PrintRatio("exit after Escape", MedianRatio(samples, "exit_after_escape_ms"), "<= 1.00");
+    if (!arguments.before.empty()) {
+        std::printf("Ratios, program / earlier build, medians:\n");
+        for (const char* metric :
+             {"mapped_ms", "first_complete_paint_ms", "peak_memory_mb", "exit_after_escape_ms"})
+            PrintRatio(metric, MedianRatio(samples, metric, "earlier_build"), "-");
+    }
     if (!samples.WriteCsv(csv, "startup"))
         std::fprintf(stderr, "could not write %s\n", csv.c_str());
     else

@@ -1,22 +1,23 @@
 // The rest of the layer over Qt Widgets on its own: twips from the screen,
-// the count box, the centring arithmetic and the message-box seam.
+// the count box (its lines, its input and what a screen reader reads), the centring arithmetic and
+// the message-box seam.
 
 #include "ClientArea.h"
 #include "MsgBox.h"
 #include "Screen.h"
 #include "TextBox.h"
+#include "TextUnits.h"
 #include "Twips.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTimer>
 
 using namespace tumblepick;
@@ -31,6 +32,11 @@ private Q_SLOTS:
     void rectanglesRoundEdgeByEdge();
     void textBoxKeepsItsExactText();
     void textBoxTakesNoText();
+    void textBoxShowsEachBreakAsOneLine_data();
+    void textBoxShowsEachBreakAsOneLine();
+    void textBoxIsReadOutAsReadOnlyText();
+    void textUnitsAroundAnOffset_data();
+    void textUnitsAroundAnOffset();
     void centringTakesExactHalves_data();
     void centringTakesExactHalves();
     void messageBoxSeamTakesTheBoxsPlace();
@@ -83,13 +89,10 @@ void WindowLayerTest::textBoxKeepsItsExactText()
     box.SetText(QStringLiteral("1\r\n"));
     QCOMPARE(box.Text(), QStringLiteral("1\r\n"));
     QCOMPARE(box.Text().size(), 3);
-    QCOMPARE(box.toPlainText(), QStringLiteral("1\n"));
-    QCOMPARE(box.document()->firstBlock().text(), QStringLiteral("1"));
-    QCOMPARE(box.document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
-             Qt::AlignHCenter);
+    QCOMPARE(box.ShownLines(), QStringLiteral("1\n"));
     box.SetText(QStringLiteral(" 12"));
     QCOMPARE(box.Text(), QStringLiteral(" 12"));
-    QCOMPARE(box.toPlainText(), QStringLiteral(" 12"));
+    QCOMPARE(box.ShownLines(), QStringLiteral(" 12"));
 }
 
 void WindowLayerTest::textBoxTakesNoText()
@@ -103,13 +106,148 @@ void WindowLayerTest::textBoxTakesNoText()
     QVERIFY(!box->isEnabled());
     box->setEnabled(true);
     QVERIFY(!box->isEnabled());
+    window.setEnabled(false);
+    window.setEnabled(true);
+    QVERIFY(!box->isEnabled());
     QCOMPARE(box->focusPolicy(), Qt::NoFocus);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, QStringLiteral("99"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!box->hasFocus());
     QVERIFY(!box->acceptDrops());
     QCOMPARE(box->Text(), QStringLiteral("1\r\n"));
-    QCOMPARE(box->toPlainText(), QStringLiteral("1\n"));
+    QCOMPARE(box->ShownLines(), QStringLiteral("1\n"));
+}
+
+void WindowLayerTest::textBoxShowsEachBreakAsOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sameAs");
+    QTest::newRow("CR LF") << "1\r\n2"
+                           << "1\n2";
+    QTest::newRow("LF CR") << "1\n\r2"
+                           << "1\n2";
+    QTest::newRow("lone CR") << "1\r2"
+                             << "1\n2";
+    QTest::newRow("trailing CR LF") << "1\r\n"
+                                    << "1";
+    QTest::newRow("two breaks") << "1\r\n\r\n2"
+                                << "1\n\n2";
+}
+
+// The box as drawn, tall enough for three lines.
+static QImage Drawn(const QString& text)
+{
+    QWidget window;
+    auto* box = new TextBox(&window);
+    box->setGeometry(0, 0, 40, 3 * box->fontMetrics().height() + 4);
+    box->SetText(text);
+    return box->grab().toImage();
+}
+
+void WindowLayerTest::textBoxShowsEachBreakAsOneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sameAs);
+    const QImage drawn = Drawn(text);
+    QCOMPARE(drawn, Drawn(sameAs));
+    // The line after the break is drawn.
+    QVERIFY(drawn != Drawn(QStringLiteral("1")) || sameAs == QStringLiteral("1"));
+}
+
+void WindowLayerTest::textBoxIsReadOutAsReadOnlyText()
+{
+    QWidget window;
+    auto* box = new TextBox(&window);
+    box->setAccessibleName(QStringLiteral("Number of games"));
+    box->setGeometry(10, 10, 33, 24);
+    box->SetText(QStringLiteral("1\r\n"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* readOut = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(readOut != nullptr);
+    QCOMPARE(readOut->role(), QAccessible::EditableText);
+    QCOMPARE(readOut->text(QAccessible::Name), QStringLiteral("Number of games"));
+    QCOMPARE(readOut->text(QAccessible::Value), QStringLiteral("1\n"));
+    const QAccessible::State state = readOut->state();
+    QVERIFY(state.readOnly);
+    QVERIFY(state.disabled);
+    QVERIFY(state.multiLine);
+    QVERIFY(!state.focusable);
+    // A screen reader may read the text but has no way to write into it.
+    QVERIFY(readOut->editableTextInterface() == nullptr);
+    QAccessibleTextInterface* text = readOut->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 2);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1\n"));
+    box->SetText(QStringLiteral(" 7"));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral(" 7"));
+    // Words and lines as a reader asks for them while it reads aloud; Qt's
+    // general answer for the word at a leading space never returns.
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QString());
+    QCOMPARE(QPoint(start, end), QPoint(0, 0));
+    QCOMPARE(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end), QStringLiteral(" 7"));
+    QCOMPARE(QPoint(start, end), QPoint(0, 2));
+    // The digit stands inside the box, right of the leading space.
+    const QRect space = text->characterRect(0);
+    const QRect digit = text->characterRect(1);
+    const QRect onScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    QVERIFY2(onScreen.contains(digit),
+             qPrintable(QStringLiteral("%1,%2").arg(digit.x()).arg(digit.y())));
+    QCOMPARE(digit.left(), space.right() + 1);
+    QCOMPARE(text->offsetAtPoint(digit.center()), 1);
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+void WindowLayerTest::textUnitsAroundAnOffset_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("type");
+    // Each as start and end; -1 where there is none.
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QPoint>("before");
+    QTest::addColumn<QPoint>("after");
+    const int character = QAccessible::CharBoundary, word = QAccessible::WordBoundary,
+              line = QAccessible::LineBoundary, sentence = QAccessible::SentenceBoundary;
+    const QPoint none(-1, -1);
+    QTest::newRow("digit") << "1\n" << 0 << character << QPoint(0, 1) << none << QPoint(1, 2);
+    QTest::newRow("line feed") << "1\n" << 1 << character << QPoint(1, 2) << QPoint(0, 1) << none;
+    QTest::newRow("character at the end")
+        << " 7" << 2 << character << QPoint(2, 2) << QPoint(1, 2) << none;
+    QTest::newRow("surrogate pair") << QString::fromUtf8("a\U0001F600b") << 1 << character
+                                    << QPoint(1, 3) << QPoint(0, 1) << QPoint(3, 4);
+    // Qt's general answer loops for ever here.
+    QTest::newRow("word at a leading space")
+        << " 7" << 0 << word << QPoint(0, 0) << none << QPoint(1, 2);
+    QTest::newRow("word just ended") << " 7" << 2 << word << QPoint(1, 2) << none << none;
+    QTest::newRow("word before a line feed") << "1\n" << 1 << word << QPoint(0, 1) << none << none;
+    QTest::newRow("line without its feed") << "1\n"
+                                           << 1 << line << QPoint(0, 1) << none << QPoint(2, 2);
+    QTest::newRow("empty last line") << "1\n" << 2 << line << QPoint(2, 2) << QPoint(0, 1) << none;
+    QTest::newRow("middle line") << "1\n22\n3" << 3 << line << QPoint(2, 4) << QPoint(0, 1)
+                                 << QPoint(5, 6);
+    // Qt's general answer loops for ever here too.
+    QTest::newRow("sentence at the end") << "1\n"
+                                         << 2 << sentence << QPoint(2, 2) << QPoint(0, 1) << none;
+    QTest::newRow("past the end") << " 7" << 3 << line << none << none << none;
+}
+
+void WindowLayerTest::textUnitsAroundAnOffset()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, type);
+    QFETCH(QPoint, at);
+    QFETCH(QPoint, before);
+    QFETCH(QPoint, after);
+    const auto boundary = static_cast<QAccessible::TextBoundaryType>(type);
+    const auto asPoint = [](TextUnit unit) { return QPoint(unit.start, unit.end); };
+    QCOMPARE(asPoint(UnitAt(text, offset, boundary)), at);
+    QCOMPARE(asPoint(UnitBefore(text, offset, boundary)), before);
+    QCOMPARE(asPoint(UnitAfter(text, offset, boundary)), after);
 }
 
 void WindowLayerTest::centringTakesExactHalves_data()
@@ -216,20 +354,20 @@ int ThreadsOfThisProcess()
 
 } // namespace
 
-// The flag is converted to the surface's format once and copied in bands:
-// the same pixels as Qt's own conversion, and no thread of Qt's pools is
-// started for it (one would stay for half a minute).
+// The flag keeps its palette; a paint converts only what it exposes, with
+// the same pixels as Qt's own conversion of the whole picture, and no thread
+// of Qt's pools is started for it (one would stay for half a minute).
 void WindowLayerTest::flagIsConvertedAndDrawnOnThisThread()
 {
     const int threadsBefore = ThreadsOfThisProcess();
     QWidget parent;
-    ClientArea area(QStringLiteral(":/flag.bmp"), &parent);
+    ClientArea area(QImage(QStringLiteral(":/flag.bmp")), &parent);
+    QCOMPARE(area.Picture().format(), QImage::Format_Indexed8);
     area.resize(area.Picture().size());
     // The format of the window's surface on X: one with alpha, which Qt
-    // blends rather than copies.
+    // blends rather than copies unless told to copy.
     const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    const QImage converted = ConvertedInBands(area.Picture(), format);
-    QCOMPARE(converted, area.Picture().convertToFormat(format));
+    const QImage converted = area.Picture().convertToFormat(format);
 
     QImage surface(area.size(), format);
     surface.fill(Qt::red);
@@ -237,9 +375,9 @@ void WindowLayerTest::flagIsConvertedAndDrawnOnThisThread()
     // one rectangle.
     const QRegion exposed = QRegion(area.rect()) - QRegion(100, 100, 10, 10);
     area.render(&surface, QPoint(), exposed, QWidget::DrawWindowBackground);
-    QCOMPARE(surface.pixel(0, 0), converted.pixel(0, 0));
-    QCOMPARE(surface.pixel(631, 473), converted.pixel(631, 473));
-    QCOMPARE(surface.pixelColor(105, 105), QColor(Qt::red));
+    QImage expected = converted.copy(area.rect());
+    QPainter(&expected).fillRect(100, 100, 10, 10, Qt::red);
+    QCOMPARE(surface, expected);
     QVERIFY(ThreadsOfThisProcess() <= threadsBefore);
 }
 

@@ -219,7 +219,7 @@ void WindowLayoutTest::countStartsAtOneOfTwenty()
     QCOMPARE(bar.orientation(), Qt::Horizontal);
     // The box shows the digit 1 alone on its first line.
     const TextBox& box = *m_scene->window.txtHowMany();
-    QCOMPARE(box.toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("1"));
+    QCOMPARE(box.ShownLines().split(QLatin1Char('\n')).first(), QStringLiteral("1"));
 }
 
 void WindowLayoutTest::everyControlSaysItsCaption()

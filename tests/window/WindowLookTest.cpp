@@ -1,5 +1,6 @@
 // How the window looks as it is built: the controls' colours and borders,
-// disabled headings still drawn red on white, the window's font, whether the
+// disabled headings still drawn red on white, the count box's number drawn
+// black, centred at its top inside a one-colour frame, the window's font, whether the
 // widest caption of each game fits its result label in that font, and the
 // picture drawn once at its own size on the client area.
 
@@ -14,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
@@ -74,6 +76,8 @@ private Q_SLOTS:
 
     void coloursAndBorders();
     void disabledHeadingsAreDrawnRedOnWhite();
+    void countBoxDrawsItsTextCentredInBlack_data();
+    void countBoxDrawsItsTextCentredInBlack();
     void windowFontIsANarrowBoldFace();
     void widestCaptionFitsItsLabel_data();
     void widestCaptionFitsItsLabel();
@@ -138,6 +142,95 @@ void WindowLookTest::disabledHeadingsAreDrawnRedOnWhite()
         QVERIFY2(redInk > 100, qPrintable(heading->objectName()));
         QCOMPARE(other, 0);
     }
+}
+
+void WindowLookTest::countBoxDrawsItsTextCentredInBlack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("as built") << QStringLiteral("1\r\n");
+    for (int count = 1; count <= 20; ++count)
+        QTest::newRow(qPrintable(NumberText(count))) << NumberText(count);
+}
+
+namespace {
+
+// Where the ink that is not white stands in an area of the image.
+QRect InkOf(const QImage& image, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != QColor(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+void WindowLookTest::countBoxDrawsItsTextCentredInBlack()
+{
+    QFETCH(QString, text);
+    QVERIFY(m_scene->ShowActive());
+    TextBox& box = *m_scene->window.txtHowMany();
+    box.SetText(text);
+    const QImage image = box.grab().toImage();
+    const QRect inside = box.contentsRect();
+    QCOMPARE(inside, box.rect().adjusted(1, 1, -1, -1));
+    // The frame is one line of one colour that stands out from the white.
+    const QColor frame = image.pixelColor(0, 0);
+    QVERIFY(frame != QColor(255, 255, 255));
+    for (int x = 0; x < image.width(); ++x) {
+        QCOMPARE(image.pixelColor(x, 0), frame);
+        QCOMPARE(image.pixelColor(x, image.height() - 1), frame);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        QCOMPARE(image.pixelColor(0, y), frame);
+        QCOMPARE(image.pixelColor(image.width() - 1, y), frame);
+    }
+    // Inside, black text smoothed onto white: equal channels, some nearly black.
+    int darkest = 255;
+    int coloured = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            coloured += colour.red() == colour.green() && colour.green() == colour.blue() ? 0 : 1;
+            darkest = std::min(darkest, colour.red());
+        }
+    }
+    QCOMPARE(coloured, 0);
+    QVERIFY(darkest < 64);
+    // The first line, leading space and all, centred across the box and
+    // drawn from its top, as the same line drawn centred on white shows it.
+    QImage expected(inside.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    // At the screen's resolution, so that the font has its size on screen.
+    expected.setDotsPerMeterX(qRound(box.logicalDpiX() / 0.0254));
+    expected.setDotsPerMeterY(qRound(box.logicalDpiY() / 0.0254));
+    {
+        QPainter painter(&expected);
+        painter.setFont(box.font());
+        painter.drawText(QRect(QPoint(0, 0), inside.size()).adjusted(1, 1, -1, -1),
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         box.ShownLines().section(QLatin1Char('\n'), 0, 0));
+    }
+    const QRect ink = InkOf(image, inside).translated(-inside.topLeft());
+    const QRect expectedInk = InkOf(expected, expected.rect());
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(std::abs(ink.left() - expectedInk.left()) <= 1 &&
+                 std::abs(ink.right() - expectedInk.right()) <= 1 &&
+                 std::abs(ink.top() - expectedInk.top()) <= 1 &&
+                 std::abs(ink.bottom() - expectedInk.bottom()) <= 1,
+             qPrintable(QStringLiteral("ink at %1,%2 %3x%4, expected at %5,%6 %7x%8")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(expectedInk.x())
+                            .arg(expectedInk.y())
+                            .arg(expectedInk.width())
+                            .arg(expectedInk.height())));
 }
 
 void WindowLookTest::windowFontIsANarrowBoldFace()

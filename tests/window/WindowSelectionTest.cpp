@@ -112,7 +112,7 @@ void WindowSelectionTest::firstMovementGivesTheLeadingSpace()
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
     QCOMPARE(bar.value(), 2);
     QCOMPARE(window.txtHowMany()->Text(), QStringLiteral(" 2"));
-    QCOMPARE(window.txtHowMany()->toPlainText(), QStringLiteral(" 2"));
+    QCOMPARE(window.txtHowMany()->ShownLines(), QStringLiteral(" 2"));
 }
 
 void WindowSelectionTest::leftEndShowsOne()

@@ -6,14 +6,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace tumblepick {
 
 namespace {
 
-// Qt converts an image of this many pixels or more in parallel segments.
-constexpr qsizetype ParallelConversionPixels = qsizetype{1} << 16;
+// The format of a window's surface on X: Qt paints widgets into an image with
+// alpha even on a screen without it.
+constexpr QImage::Format WindowSurfaceFormat = QImage::Format_ARGB32_Premultiplied;
 
 // The pixel format of the surface a painter paints on: the window's backing
 // store, or an image or pixmap when the area is grabbed.
@@ -23,12 +24,14 @@ QImage::Format SurfaceFormat(const QPainter& painter)
     const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
     if (device != nullptr && device->devType() == QInternal::Image)
         return static_cast<const QImage*>(device)->format();
-    return QImage::Format_RGB32;
+    return WindowSurfaceFormat;
 }
 
 // Qt's raster engine hands a fill or a copy of 96 rows or more to its thread
-// pool in parallel strips; bands of fewer rows are drawn on this thread. For
-// a plain copy of a few hundred rows the threads cost more than they save.
+// pool in parallel strips, and converts an image of 65536 pixels or more in
+// parallel segments; a band of 64 rows of the picture is below both, so it
+// is converted and drawn on this thread. For a plain copy of a few hundred
+// rows the threads cost more than they save.
 constexpr int RowsPerBand = 64;
 
 template <typename Draw> void InBands(const QRect& rect, Draw draw)
@@ -39,29 +42,8 @@ template <typename Draw> void InBands(const QRect& rect, Draw draw)
 
 } // namespace
 
-QImage ConvertedInBands(const QImage& image, QImage::Format format)
-{
-    if (image.isNull() || image.format() == format)
-        return image;
-    QImage converted(image.size(), format);
-    if (converted.isNull())
-        return image.convertToFormat(format);
-    const int rowsPerBand =
-        std::max(1, static_cast<int>((ParallelConversionPixels - 1) / std::max(1, image.width())));
-    for (int top = 0; top < image.height(); top += rowsPerBand) {
-        const int rows = std::min(rowsPerBand, image.height() - top);
-        const QImage band = image.copy(0, top, image.width(), rows).convertToFormat(format);
-        const auto lineBytes = static_cast<std::size_t>(
-            std::min<qsizetype>(band.bytesPerLine(), converted.bytesPerLine()));
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(converted.scanLine(top + y), band.constScanLine(y), lineBytes);
-    }
-    converted.setDevicePixelRatio(image.devicePixelRatio());
-    return converted;
-}
-
-ClientArea::ClientArea(const QString& picturePath, QWidget* parent)
-    : QWidget(parent), m_picture(picturePath)
+ClientArea::ClientArea(QImage picture, QWidget* parent)
+    : QWidget(parent), m_picture(std::move(picture))
 {
     // The picture is drawn at its pixels as they are, one to one with the
     // window's pixels, whatever the screen's device pixel ratio.
@@ -69,18 +51,14 @@ ClientArea::ClientArea(const QString& picturePath, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QImage& ClientArea::PictureIn(QImage::Format format)
-{
-    if (m_converted.isNull() || m_converted.format() != format)
-        m_converted = ConvertedInBands(m_picture, format);
-    return m_converted;
-}
-
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QImage& picture = PictureIn(SurfaceFormat(painter));
-    const QRect pictureRect(QPoint(0, 0), picture.size());
+    const QImage::Format format = SurfaceFormat(painter);
+    // Both the field and the picture are opaque: copying is the same as
+    // blending them over what was there, and quicker.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect pictureRect(QPoint(0, 0), m_picture.size());
     // Only what was exposed is painted: showing a result label repaints the
     // few rows of the flag around it, not the whole picture.
     for (const QRect& exposed : event->region()) {
@@ -93,8 +71,8 @@ void ClientArea::paintEvent(QPaintEvent* event)
                 });
         }
         if (!onPicture.isEmpty())
-            InBands(onPicture, [&painter, &picture](const QRect& band) {
-                painter.drawImage(band.topLeft(), picture, band);
+            InBands(onPicture, [this, &painter, format](const QRect& band) {
+                painter.drawImage(band.topLeft(), m_picture.copy(band).convertToFormat(format));
             });
     }
 }

@@ -4,9 +4,10 @@
 // left corner at the area's top left corner, neither scaled nor tiled. The
 // controls stand on it; it knows nothing of them.
 //
-// The picture is kept converted to the pixel format of the surface it is
-// painted on, so that a paint is a plain copy of the rectangles that need it;
-// the conversion is made once, on the first paint, without Qt's thread pool.
+// The picture is kept as it is loaded, one byte a pixel with its palette. A
+// paint converts only the rows and columns it exposes, in bands small enough
+// that Qt converts and copies each on this thread, without its thread pool;
+// no full-colour copy of the picture is kept.
 
 #include <QImage>
 #include <QWidget>
@@ -20,24 +21,16 @@ class ClientArea final : public QWidget
 {
     Q_OBJECT
 public:
-    ClientArea(const QString& picturePath, QWidget* parent = nullptr);
+    explicit ClientArea(QImage picture, QWidget* parent = nullptr);
 
-    // The picture as loaded, before any conversion.
+    // The picture as given.
     const QImage& Picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage& PictureIn(QImage::Format format);
-
     QImage m_picture;
-    QImage m_converted; // m_picture in the format it was last painted in
 };
-
-// The image in another pixel format, converted in bands small enough that Qt
-// converts each on the calling thread: Qt hands a large conversion to its
-// thread pool, which would start a row of threads for one picture.
-QImage ConvertedInBands(const QImage& image, QImage::Format format);
 
 } // namespace tumblepick
