@@ -49,7 +49,8 @@ bool Round(XSession& session, WindowWatch& watch, const Subject& subject, int ro
     const auto mapped = watch.WaitMapped(subject.title, 30);
     const auto painted = mapped ? watch.Settle(400, 30) : std::nullopt;
     if (!mapped || !painted) {
-        std::fprintf(stderr, "%s: no window in round %d\n", subject.name.c_str(), round);
+        std::fprintf(stderr, "%s: %s in round %d\n", subject.name.c_str(),
+                     mapped ? "no paint of its window" : "no window", round);
         session.End(pid);
         watch.Forget();
         return false;

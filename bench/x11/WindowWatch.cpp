@@ -165,6 +165,22 @@ std::optional<std::uint64_t> WindowWatch::Grab(Target& target)
                        static_cast<std::size_t>(target.image->bytes_per_line) * target.height);
 }
 
+void WindowWatch::Noticed(Window window, bool mappedBefore)
+{
+    if (!m_damages.count(window) || ByWindow(window) != nullptr)
+        return;
+    const auto found = m_targets.find(Title(window));
+    if (found == m_targets.end() || found->second.window != 0)
+        return;
+    Target& target = found->second;
+    target.mapped = Clock::now();
+    Track(target, window);
+    if (mappedBefore && target.window != 0) {
+        target.damaged = true;
+        target.lastReport = *target.mapped;
+    }
+}
+
 void WindowWatch::Handle(XEvent& event)
 {
     if (event.type == CreateNotify) {
@@ -174,8 +190,19 @@ void WindowWatch::Handle(XEvent& event)
         g_xError = false;
         XSelectInput(m_display, created.window, StructureNotifyMask);
         const Damage damage = XDamageCreate(m_display, created.window, XDamageReportNonEmpty);
-        if (!g_xError)
-            m_damages[created.window] = damage;
+        // The attributes are a round trip: an error of the two requests above
+        // (the window is gone already) has arrived once they are read.
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, created.window, &attributes) || g_xError)
+            return;
+        m_damages[created.window] = damage;
+        // The window manager may have framed and mapped the window before
+        // this report was read (a busy machine runs the watch late); its map
+        // was told only to those already listening, so it is taken from the
+        // window's state instead, and what it shows already is read as a
+        // paint.
+        if (attributes.map_state != IsUnmapped)
+            Noticed(created.window, true);
         return;
     }
     if (event.type == DestroyNotify) {
@@ -189,14 +216,7 @@ void WindowWatch::Handle(XEvent& event)
         return;
     }
     if (event.type == MapNotify) {
-        const Window window = event.xmap.window;
-        if (!m_damages.count(window) || ByWindow(window) != nullptr)
-            return;
-        const auto found = m_targets.find(Title(window));
-        if (found != m_targets.end() && found->second.window == 0) {
-            found->second.mapped = Clock::now();
-            Track(found->second, window);
-        }
+        Noticed(event.xmap.window, false);
         return;
     }
     if (event.type == m_damageEvent + XDamageNotify) {

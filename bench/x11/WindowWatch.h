@@ -82,6 +82,10 @@ private:
 
     bool Pump(int timeoutMs);
     void Handle(XEvent& event);
+    // A watched window has been seen mapped: it becomes its title's target
+    // if one waits for it. When it was mapped before the watch could listen,
+    // its present picture is read as its first paint.
+    void Noticed(Window window, bool mappedBefore);
     std::optional<std::uint64_t> Grab(Target& target);
     std::string Title(Window window);
     void Track(Target& target, Window window);

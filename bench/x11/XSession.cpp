@@ -173,6 +173,35 @@ bool WindowManagerReady(::Display* display)
     return found;
 }
 
+// Whether the window manager frames a new window: openbox names its check
+// window before it handles requests, and a window mapped in between is never
+// framed. A probe that is not framed soon is given up and another is tried.
+bool WindowManagerFrames(::Display* display)
+{
+    const Window root = DefaultRootWindow(display);
+    for (int attempt = 0; attempt < 15; ++attempt) {
+        const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+        XMapWindow(display, probe);
+        XSync(display, False);
+        bool framed = false;
+        for (int i = 0; i < 100 && !framed; ++i) {
+            Window rootReturn, parent, *children = nullptr;
+            unsigned count = 0;
+            framed = XQueryTree(display, probe, &rootReturn, &parent, &children, &count) &&
+                     parent != root;
+            if (children != nullptr)
+                XFree(children);
+            if (!framed)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        XDestroyWindow(display, probe);
+        XSync(display, False);
+        if (framed)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 XSession::XSession(int width, int height)
@@ -225,6 +254,7 @@ XSession::XSession(int width, int height)
         if (!ready)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    ready = ready && WindowManagerFrames(display);
     XCloseDisplay(display);
     if (!ready)
         throw std::runtime_error("openbox did not start");
