@@ -16,11 +16,11 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = tumblepick::HandleCommandLine(argc, argv))
         return *status;
+    if (!tumblepick::DisplayCanBeOpened(argc, argv))
+        return tumblepick::NoDisplayStatus;
     // Qt's own start is mostly talk with the display; the font configuration
     // is read beside it.
     tumblepick::FontConfigWarmUp fontConfig;
-    if (!tumblepick::DisplayCanBeOpened(argc, argv))
-        return tumblepick::NoDisplayStatus;
 
     QApplication application(argc, argv);
     tumblepick::SetApplicationIdentity();
