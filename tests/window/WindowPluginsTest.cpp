@@ -7,8 +7,11 @@
 #include "ProgramStyle.h"
 #include "WindowTestSupport.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QProxyStyle>
 #include <QTest>
+#include <algorithm>
 
 using tumblepick::test::Scene;
 
@@ -18,6 +21,8 @@ class WindowPluginsTest : public QObject
 
 private slots:
     void showingLoadsNoImagePlugin();
+    void styleStaysTheOneQtChose_data();
+    void styleStaysTheOneQtChose();
 };
 
 void WindowPluginsTest::showingLoadsNoImagePlugin()
@@ -35,6 +40,36 @@ void WindowPluginsTest::showingLoadsNoImagePlugin()
             plugins << QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
     plugins.removeDuplicates();
     QVERIFY2(plugins.isEmpty(), qPrintable(plugins.join(QLatin1Char(' '))));
+}
+
+// The program's style changes one picture of the style Qt chose, whichever
+// that is: the desktop's, or the one the user named with -style.
+void WindowPluginsTest::styleStaysTheOneQtChose_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+}
+
+void WindowPluginsTest::styleStaysTheOneQtChose()
+{
+    QFETCH(QString, chosen);
+    QApplication::setStyle(chosen);
+    tumblepick::UseProgramStyle();
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    QCOMPARE(style->baseStyle()->name().toLower(), chosen.toLower());
+    // The menu bar's arrow, read by the program, has every size Qt's own
+    // reading of it has.
+    const auto arrow = QStyle::SP_ToolBarHorizontalExtensionButton;
+    const auto sorted = [](QList<QSize> sizes) {
+        std::sort(sizes.begin(), sizes.end(),
+                  [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+        return sizes;
+    };
+    const QList<QSize> sizes = sorted(style->standardIcon(arrow).availableSizes());
+    QVERIFY(!sizes.isEmpty());
+    QCOMPARE(sizes, sorted(style->baseStyle()->standardIcon(arrow).availableSizes()));
 }
 
 QTEST_MAIN(WindowPluginsTest)

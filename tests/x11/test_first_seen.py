@@ -17,6 +17,10 @@ class FirstSeenChecks:
         super().setUpClass()
         cls.window = cls.start_class_program()
 
+    def test_start_writes_nothing(self):
+        # A start that goes well says nothing on the terminal it came from.
+        self.assertEqual(self.window.output().strip(), "")
+
     def test_title_is_exact(self):
         w = self.window
         self.assertIn('WM_NAME(STRING) = "%s"' % TITLE, w.xprop(w.wid, "WM_NAME"))

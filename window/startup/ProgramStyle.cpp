@@ -3,10 +3,13 @@
 #include "BuiltInImage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRegularExpression>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace tumblepick {
@@ -16,6 +19,8 @@ namespace {
 class ProgramStyle final : public QProxyStyle
 {
 public:
+    explicit ProgramStyle(QStyle* base) : QProxyStyle(base) {}
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override
     {
@@ -23,14 +28,17 @@ public:
             return QProxyStyle::standardIcon(which, option, widget);
         const bool rightToLeft = option != nullptr ? option->direction == Qt::RightToLeft
                                                    : QGuiApplication::isRightToLeft();
-        // The sizes Qt's common style carries the arrow in.
-        const QString name = rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png")
-                                         : QStringLiteral("toolbar-ext-h-%1.png");
+        // Every size Qt's common style carries the arrow in (they differ
+        // between Qt versions), as the style itself would add them.
+        const QDir images(QStringLiteral(":/qt-project.org/styles/commonstyle/images"));
+        const QRegularExpression arrowName(rightToLeft
+                                               ? QStringLiteral("^toolbar-ext-h-rtl-\\d+\\.png$")
+                                               : QStringLiteral("^toolbar-ext-h-\\d+\\.png$"));
         QIcon arrow;
-        for (const int size : {8, 16, 32, 128}) {
-            const QImage image = ReadBuiltInImage(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + name.arg(size),
-                "png");
+        for (const QString& file : images.entryList({QStringLiteral("toolbar-ext-h-*.png")})) {
+            if (!arrowName.match(file).hasMatch())
+                continue;
+            const QImage image = ReadBuiltInImage(images.filePath(file), "png");
             if (!image.isNull())
                 arrow.addPixmap(QPixmap::fromImage(image));
         }
@@ -42,7 +50,13 @@ public:
 
 void UseProgramStyle()
 {
-    QApplication::setStyle(new ProgramStyle);
+    // Over the style Qt chose, which honours -style and QT_STYLE_OVERRIDE;
+    // a proxy left to choose its own would take the desktop's default.
+    const QStyle* chosen = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(chosen))
+        chosen = proxy->baseStyle();
+    QStyle* base = QStyleFactory::create(chosen->name());
+    QApplication::setStyle(new ProgramStyle(base));
 }
 
 } // namespace tumblepick

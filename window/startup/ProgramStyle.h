@@ -9,7 +9,9 @@
 
 namespace tumblepick {
 
-// Sets the program's style on the application; call once, before the window.
+// Sets the program's style on the application, over the style Qt chose for
+// it (the desktop's, or the one -style or QT_STYLE_OVERRIDE names); call
+// once, before the window.
 void UseProgramStyle();
 
 } // namespace tumblepick
