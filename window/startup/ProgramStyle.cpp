@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -31,13 +30,10 @@ public:
         // Every size Qt's common style carries the arrow in (they differ
         // between Qt versions), as the style itself would add them.
         const QDir images(QStringLiteral(":/qt-project.org/styles/commonstyle/images"));
-        const QRegularExpression arrowName(rightToLeft
-                                               ? QStringLiteral("^toolbar-ext-h-rtl-\\d+\\.png$")
-                                               : QStringLiteral("^toolbar-ext-h-\\d+\\.png$"));
+        const QString arrowFiles = rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-*.png")
+                                               : QStringLiteral("toolbar-ext-h-[0-9]*.png");
         QIcon arrow;
-        for (const QString& file : images.entryList({QStringLiteral("toolbar-ext-h-*.png")})) {
-            if (!arrowName.match(file).hasMatch())
-                continue;
+        for (const QString& file : images.entryList({arrowFiles})) {
             const QImage image = ReadBuiltInImage(images.filePath(file), "png");
             if (!image.isNull())
                 arrow.addPixmap(QPixmap::fromImage(image));

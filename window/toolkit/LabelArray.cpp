@@ -262,14 +262,9 @@ LabelLayer& LabelArray::MadeLayer()
 
 void LabelArray::ShowLayerIfNeeded()
 {
-    if (m_holding == 0 && m_layer != nullptr && m_layer->isHidden()) {
-        for (const auto& [index, element] : m_elements) {
-            if (index != 0 && !element.label->isHidden()) {
-                m_layer->show();
-                return;
-            }
-        }
-    }
+    if (m_holding == 0 && m_layer != nullptr && m_layer->isHidden() &&
+        !m_layer->ShownLabels().isEmpty())
+        m_layer->show();
 }
 
 LabelArray::ShownTogether::ShownTogether(LabelArray& labels) : m_labels(labels)

@@ -23,13 +23,13 @@ public:
     // Hides the layer. With none of its labels on show this changes no
     // pixel, and nothing is repainted; otherwise their places are.
     void HideLayer();
+    // Where the labels on the layer that are not hidden stand, whether the
+    // layer itself is shown or not.
+    QRegion ShownLabels() const;
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QRegion ShownLabels() const;
 };
 
 } // namespace tumblepick

@@ -123,18 +123,18 @@ void ScrollBar::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
-    const QString look = LookBase(*this, "scrollbar") +
-                         QStringLiteral("-%1-%2-%3-%4-%5-%6-%7-%8-%9")
-                             .arg(int(option.state))
-                             .arg(int(option.direction))
-                             .arg(int(option.orientation))
-                             .arg(option.minimum)
-                             .arg(option.maximum)
-                             .arg(option.sliderPosition)
-                             .arg(option.sliderValue)
-                             .arg(option.pageStep)
-                             .arg(option.singleStep) +
-                         QStringLiteral("-%1").arg(int(option.upsideDown));
+    const QString look =
+        LookBase(*this, "scrollbar") + QStringLiteral("-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10")
+                                           .arg(int(option.state))
+                                           .arg(int(option.direction))
+                                           .arg(int(option.orientation))
+                                           .arg(option.minimum)
+                                           .arg(option.maximum)
+                                           .arg(option.sliderPosition)
+                                           .arg(option.sliderValue)
+                                           .arg(option.pageStep)
+                                           .arg(option.singleStep)
+                                           .arg(int(option.upsideDown));
     PaintKeptLook(*this, look, [this, &option](QPainter& painter) {
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     });
