@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <numeric>
 
 namespace tumblepick::test {
 
@@ -74,6 +76,37 @@ QString Unescape(const QString& html)
     return text;
 }
 
+// Puts the words in the order a reader of the page reads them: page by page,
+// line by line from the top, each line from the left. pdftotext's own order
+// follows its guess at the text's flow, which for rows of short numbers
+// sometimes reads a word of one line after the next line. A word belongs to
+// the line above when its top is less than half its height below that line's.
+void InReadingOrder(QList<PdfWord>& words)
+{
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return a.page != b.page ? a.page < b.page : a.yMin < b.yMin;
+    });
+    QList<int> lines;
+    int line = 0;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const PdfWord& word = words[i];
+        if (i > 0 && (word.page != words[i - 1].page ||
+                      word.yMin - words[i - 1].yMin > (word.yMax - word.yMin) / 2))
+            ++line;
+        lines.append(line);
+    }
+    QList<qsizetype> order(words.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return lines[a] != lines[b] ? lines[a] < lines[b] : words[a].xMin < words[b].xMin;
+    });
+    QList<PdfWord> sorted;
+    sorted.reserve(words.size());
+    for (const qsizetype i : order)
+        sorted.append(words[i]);
+    words = std::move(sorted);
+}
+
 } // namespace
 
 std::optional<PdfReadBack> ReadPdfWords(const QByteArray& pdf, QString* error)
@@ -104,6 +137,7 @@ std::optional<PdfReadBack> ReadPdfWords(const QByteArray& pdf, QString* error)
                                         w.captured(4).toDouble(), Unescape(w.captured(5))});
         }
     }
+    InReadingOrder(result.words);
     return result;
 }
 

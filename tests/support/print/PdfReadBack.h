@@ -33,7 +33,8 @@ struct PdfReadBack
     QList<PdfWord> words;
 };
 
-// The words of the pdf, or nothing with *error saying why.
+// The words of the pdf in reading order (page by page, line by line from the
+// top, each line from the left), or nothing with *error saying why.
 std::optional<PdfReadBack> ReadPdfWords(const QByteArray& pdf, QString* error);
 
 // One field of pdfinfo's report ("Title", "Creator", "Pages", "Page size"),
