@@ -3,8 +3,7 @@
 // stored in. QPixmap and QIcon given a file name guess the format and ask
 // every installed image plugin (gif, ico, jpeg, ...) first, which loads them
 // all; naming the format and turning the guessing off reads PNG with Qt's own
-// decoder and loads no plugin. (Qt itself still loads them for the menu
-// bar's extension icon.)
+// decoder and loads no plugin.
 
 #include <QImage>
 #include <QString>
