@@ -50,50 +50,36 @@ template <typename Use> void ForEachListItem(QByteArrayView list, Use use)
     }
 }
 
-// Calls use(line) for every line of the file; use returns false to stop.
+// Calls use(line) for every line of the file until use returns false. The
+// file is read unbuffered, 4 KB at a time, and split into lines here: Qt's
+// buffered readLine would keep a 16 KB buffer and grow a 32 KB copy of the
+// one long line of an index, its 11 KB list of directories.
 template <typename Use> void ForEachIndexLine(const QString& path, Use use)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        if (!use(ParseIndexLine(line)))
-            return;
-    }
-}
-
-// What a theme's [Icon Theme] section says: the one part of its index kept
-// while the theme's directories are looked through.
-struct ThemeHead
-{
-    QByteArray directories; // Directories and ScaledDirectories, comma separated
-    QStringList inherits;
-};
-
-ThemeHead ReadThemeHead(const QString& indexPath)
-{
-    ThemeHead head;
-    bool inHead = false;
-    ForEachIndexLine(indexPath, [&](const IndexLine& line) {
-        if (line.kind == IndexLine::Section) {
-            if (inHead)
-                return false; // the rest of the index is the directories' sections
-            inHead = line.name == "Icon Theme";
-        } else if (inHead && line.kind == IndexLine::Entry) {
-            if (line.name == "Inherits") {
-                ForEachListItem(line.value, [&](QByteArrayView theme) {
-                    head.inherits.append(QString::fromUtf8(theme));
-                });
-            } else if (line.name == "Directories" || line.name == "ScaledDirectories") {
-                if (!head.directories.isEmpty())
-                    head.directories.append(',');
-                head.directories.append(line.value);
+    QByteArray pending; // the start of a line the next chunk goes on with
+    char chunk[4096];
+    qint64 got = 0;
+    while ((got = file.read(chunk, sizeof chunk)) > 0) {
+        QByteArrayView rest(chunk, got);
+        for (qsizetype newline = rest.indexOf('\n'); newline >= 0; newline = rest.indexOf('\n')) {
+            QByteArrayView line = rest.first(newline);
+            if (!pending.isEmpty()) {
+                pending.append(line);
+                line = pending;
             }
+            const bool more = use(ParseIndexLine(line));
+            pending.clear();
+            if (!more)
+                return;
+            rest = rest.sliced(newline + 1);
         }
-        return true;
-    });
-    return head;
+        pending.append(rest);
+    }
+    if (!pending.isEmpty())
+        use(ParseIndexLine(pending));
 }
 
 // A directory that holds a file of the icon, and what its section says.
@@ -186,19 +172,36 @@ public:
         if (indexPath.isEmpty())
             return false;
 
+        // The [Icon Theme] section: its lists of directories are looked
+        // through as they are read, and only the Inherits are kept.
         QStringList inherits;
-        {
-            const ThemeHead head = ReadThemeHead(indexPath);
-            QList<IconHit> hits = FindFiles(head.directories, themeDirs);
-            if (!hits.isEmpty()) {
-                ReadDirectorySections(indexPath, hits);
-                for (const IconHit& hit : std::as_const(hits))
-                    if (hit.size > 0)
-                        m_found.append(ToIconFile(hit));
-                if (!m_found.isEmpty())
-                    return true;
+        QList<IconHit> hits;
+        bool inHead = false;
+        ForEachIndexLine(indexPath, [&](const IndexLine& line) {
+            if (line.kind == IndexLine::Section) {
+                if (inHead)
+                    return false; // the rest are the directories' sections
+                inHead = line.name == "Icon Theme";
+            } else if (inHead && line.kind == IndexLine::Entry) {
+                if (line.name == "Inherits") {
+                    ForEachListItem(line.value, [&](QByteArrayView parent) {
+                        inherits.append(QString::fromUtf8(parent));
+                    });
+                } else if (line.name == "Directories" || line.name == "ScaledDirectories") {
+                    ForEachListItem(line.value, [&](QByteArrayView directory) {
+                        FindFiles(directory, themeDirs, hits);
+                    });
+                }
             }
-            inherits = head.inherits;
+            return true;
+        });
+        if (!hits.isEmpty()) {
+            ReadDirectorySections(indexPath, hits);
+            for (const IconHit& hit : std::as_const(hits))
+                if (hit.size > 0)
+                    m_found.append(ToIconFile(hit));
+            if (!m_found.isEmpty())
+                return true;
         }
         for (const QString& parent : std::as_const(inherits))
             if (Visit(parent))
@@ -209,30 +212,27 @@ public:
     QList<ThemeIconFile> TakeFound() { return std::move(m_found); }
 
 private:
-    // Every file of the icon in the listed directories, under every base
-    // directory that has the theme. Only the listed directories are looked
-    // at, and a file only where its directory is there.
-    QList<IconHit> FindFiles(QByteArrayView directories, const QStringList& themeDirs) const
+    // Adds the files of the icon in one listed directory, under every base
+    // directory that has the theme; a file is looked for only where its
+    // directory is there. A directory listed twice is looked at once.
+    void FindFiles(QByteArrayView directory, const QStringList& themeDirs,
+                   QList<IconHit>& hits) const
     {
-        QList<IconHit> hits;
-        ForEachListItem(directories, [&](QByteArrayView directory) {
-            const QString subdir = u'/' + QString::fromUtf8(directory) + u'/';
-            for (const QString& themeDir : themeDirs) {
-                const QString dir = themeDir + subdir;
-                if (!QFileInfo(dir).isDir())
-                    continue;
-                for (const QStringView suffix : {u".png", u".svg", u".xpm"}) {
-                    QString path = dir + m_iconName;
-                    path.append(suffix);
-                    const bool known =
-                        std::any_of(hits.cbegin(), hits.cend(),
-                                    [&](const IconHit& hit) { return hit.path == path; });
-                    if (!known && QFileInfo::exists(path))
-                        hits.append({directory.toByteArray(), std::move(path)});
-                }
+        const QString subdir = u'/' + QString::fromUtf8(directory) + u'/';
+        for (const QString& themeDir : themeDirs) {
+            const QString dir = themeDir + subdir;
+            if (!QFileInfo(dir).isDir())
+                continue;
+            for (const QStringView suffix : {u".png", u".svg", u".xpm"}) {
+                QString path = dir + m_iconName;
+                path.append(suffix);
+                const bool known = std::any_of(hits.cbegin(), hits.cend(), [&](const IconHit& hit) {
+                    return hit.path == path;
+                });
+                if (!known && QFileInfo::exists(path))
+                    hits.append({directory.toByteArray(), std::move(path)});
             }
-        });
-        return hits;
+        }
     }
 
     const QStringList& m_searchPaths;
