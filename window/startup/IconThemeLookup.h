@@ -7,9 +7,10 @@
 // Qt's own icon loader reads a theme's whole index.theme with QSettings and
 // keeps it: for hicolor that is 650 sections and some 800 KB of heap, which
 // is most of what reading the window's icon from the theme cost. This reads
-// an index line by line and keeps only its directory list; the sections of
-// the few directories that hold the icon are read in a second pass. It does
-// not load any image and knows nothing of QIcon.
+// an index in small pieces and keeps only its Inherits: the listed
+// directories are looked through as the list is read, and the sections of
+// the few that hold the icon are read in a second pass. It does not load
+// any image and knows nothing of QIcon.
 
 #include <QList>
 #include <QString>
