@@ -166,7 +166,7 @@ public:
                 continue;
             themeDirs.append(themeDir);
             const QString index = themeDir + QStringLiteral("/index.theme");
-            if (indexPath.isEmpty() && QFileInfo::exists(index))
+            if (indexPath.isEmpty() && QFileInfo(index).isFile())
                 indexPath = index;
         }
         if (indexPath.isEmpty())
