@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace tumblepick {
 namespace {

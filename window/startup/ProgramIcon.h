@@ -11,8 +11,8 @@
 namespace tumblepick {
 
 // The theme's icon, or a null icon where no theme has it. Reading the theme
-// costs a few milliseconds (its index is read and a few hundred of its
-// directories are looked at).
+// costs a few milliseconds: its index is read and every directory it lists
+// is looked at (650 in hicolor).
 QIcon ThemeProgramIcon();
 
 // The built-in icon alone, read in well under a millisecond: the window
