@@ -33,8 +33,11 @@ QIcon ThemeProgramIcon()
                                                            : nullptr;
         if (format == nullptr)
             continue;
-        if (const QImage image = ReadBuiltInImage(file.path, format); !image.isNull())
-            themed.addPixmap(QPixmap::fromImage(image));
+        // Kept as read (straight alpha), not converted to the premultiplied
+        // pixels Qt draws with: the window system takes straight alpha, and
+        // Qt would convert the 256-pixel image back as it sets the icon.
+        if (QImage image = ReadBuiltInImage(file.path, format); !image.isNull())
+            themed.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
     }
     // An SVG only where the theme has nothing else: it takes Qt's SVG icon
     // engine, which loads QtSvg (and without it the icon stays null).
