@@ -2,7 +2,6 @@
 // captions, colours and start states. Places and sizes are in twips from the
 // top left corner of the client area.
 
-#include "BuiltInImage.h"
 #include "Buttons.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
@@ -95,7 +94,7 @@ void frmLotto::createWindow()
                    Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_client = new ClientArea(ReadBuiltInImage(QStringLiteral(":/flag.bmp"), "bmp"), this);
+    m_client = new ClientArea(PaletteBitmap::FromResource(QStringLiteral(":/flag.bmp")), this);
     setObjectName(QStringLiteral("frmLotto"));
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(m_scale.ToPixels(0, 0, ClientWidth, ClientHeight).size());

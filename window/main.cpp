@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "FontConfigWarmUp.h"
+#include "GlyphsAhead.h"
 #include "PackagedFonts.h"
 #include "ProgramDestination.h"
 #include "ProgramStyle.h"
@@ -30,5 +31,6 @@ int main(int argc, char* argv[])
 
     tumblepick::frmLotto window(tumblepick::ProgramDestination());
     window.show();
+    tumblepick::DrawGlyphsWhileMapped(window);
     return QApplication::exec();
 }

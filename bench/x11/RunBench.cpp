@@ -149,8 +149,9 @@ double Ratio(double value, double floor)
 
 int main(int argc, char* argv[])
 {
-    const BenchArguments arguments = ParseBenchArguments(
-        argc, argv, 40, "run_bench.csv", {"PROGRAM", "LABELS_FLOOR", "BARE_WINDOW"});
+    const BenchArguments arguments =
+        ParseBenchArguments(argc, argv, 40, "run_bench.csv",
+                            {"PROGRAM", "LABELS_FLOOR", "BARE_WINDOW"}, EarlierBuild::Refused);
     if (arguments.rounds < 1)
         return 2;
     const int rounds = arguments.rounds;

@@ -318,7 +318,8 @@ void WindowLabelArrayTest::createdLabelsStandOnALayerOverTheControls()
     QVERIFY(parent.children().indexOf(later) < parent.children().indexOf(layer));
     QVERIFY(layer->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(layer->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(labels.Label(0)->parentWidget(), &parent);
+    // Element 0 was made on the parent and stands on the layer with the others.
+    QCOMPARE(labels.Label(0)->parentWidget(), layer);
     // It follows the parent's size.
     parent.resize(700, 500);
     parent.show();
@@ -340,15 +341,14 @@ void WindowLabelArrayTest::heldLabelsAppearTogetherAndAloneAreRepainted()
     {
         const LabelArray::ShownTogether together(labels);
         shown.ShowColumn(4);
-        // Element 0 is the parent's and shows at once; the others wait for
-        // the end, made visible but not yet on show.
-        QVERIFY(labels.Label(0)->isVisible());
-        for (std::int16_t i = 1; i < 4; ++i) {
+        // Element 0 waits with the others for the end, made visible but not
+        // yet on show.
+        for (std::int16_t i = 0; i < 4; ++i) {
             QVERIFY(!labels.Label(i)->isHidden());
             QVERIFY(!labels.Label(i)->isVisible());
         }
     }
-    for (std::int16_t i = 1; i < 4; ++i)
+    for (std::int16_t i = 0; i < 4; ++i)
         QVERIFY(labels.Label(i)->isVisible());
     // Only the labels' places are repainted, not the whole layer.
     QTRY_VERIFY(!log.regions.isEmpty());

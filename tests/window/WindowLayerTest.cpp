@@ -4,6 +4,7 @@
 
 #include "ClientArea.h"
 #include "MsgBox.h"
+#include "PaletteBitmap.h"
 #include "Screen.h"
 #include "TextBox.h"
 #include "TextUnits.h"
@@ -13,12 +14,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 using namespace tumblepick;
 
@@ -42,6 +45,10 @@ private Q_SLOTS:
     void messageBoxSeamTakesTheBoxsPlace();
     void realBoxShowsTheBreaksAndOneOkButton_data();
     void realBoxShowsTheBreaksAndOneOkButton();
+    void paletteBitmapReadsWhatQtReads_data();
+    void paletteBitmapReadsWhatQtReads();
+    void paletteBitmapRefusesOtherBitmaps_data();
+    void paletteBitmapRefusesOtherBitmaps();
     void flagIsConvertedAndDrawnOnThisThread();
 };
 
@@ -354,20 +361,112 @@ int ThreadsOfThisProcess()
 
 } // namespace
 
+namespace {
+
+struct BitmapShape
+{
+    int width = 3;
+    int height = 2; // negative: the rows are stored top-down
+    int bitsPerPixel = 8;
+    int compression = 0;
+    int colours = 3;  // 0: the whole palette of 256
+    int cutShort = 0; // bytes missing from the last row
+};
+
+// A bitmap file of that shape: its pixels count up along each row, each row
+// starting one further on than a plain count would (so that no two rows are
+// alike), each padded to four bytes; its palette's colours are distinct.
+QByteArray Bitmap(const BitmapShape& shape)
+{
+    const int rows = std::abs(shape.height);
+    const int stride = (shape.width * shape.bitsPerPixel / 8 + 3) / 4 * 4;
+    const int paletteSize = shape.colours == 0 ? 256 : shape.colours;
+    const int pixelsAt = 14 + 40 + 4 * paletteSize;
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(pixelsAt + stride * rows) << quint32(0) << quint32(pixelsAt);
+    out << quint32(40) << qint32(shape.width) << qint32(shape.height) << quint16(1)
+        << quint16(shape.bitsPerPixel) << quint32(shape.compression) << quint32(stride * rows)
+        << qint32(3780) << qint32(3780) << quint32(shape.colours) << quint32(0);
+    for (int i = 0; i < paletteSize; ++i)
+        out << quint8(10 * i) << quint8(255 - i) << quint8(7 * i % 256) << quint8(0);
+    for (int row = 0; row < rows; ++row)
+        for (int x = 0; x < stride; ++x)
+            out << quint8(x < shape.width ? (row * (shape.width + 1) + x) % paletteSize : 0);
+    file.chop(shape.cutShort);
+    return file;
+}
+
+} // namespace
+
+// The picture read in place has Qt's own reading's pixels, whichever way
+// its rows run and however they are padded, whole or in part.
+void WindowLayerTest::paletteBitmapReadsWhatQtReads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QRect>("part");
+    QTest::newRow("bottom-up, padded rows") << Bitmap({}) << QRect(0, 0, 3, 2);
+    QTest::newRow("top-down") << Bitmap({.height = -2}) << QRect(0, 0, 3, 2);
+    QTest::newRow("rows without padding, whole palette")
+        << Bitmap({.width = 8, .height = 5, .colours = 0}) << QRect(0, 0, 8, 5);
+    QTest::newRow("a part from the middle")
+        << Bitmap({.width = 7, .height = 6, .colours = 0}) << QRect(2, 1, 3, 4);
+    QTest::newRow("a part reaching beyond the picture")
+        << Bitmap({.width = 7, .height = -6, .colours = 40}) << QRect(5, 4, 9, 9);
+}
+
+void WindowLayerTest::paletteBitmapReadsWhatQtReads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QRect, part);
+    const PaletteBitmap bitmap(file);
+    const QImage qtRead = QImage::fromData(file, "BMP");
+    QVERIFY(!bitmap.isNull());
+    QVERIFY(!qtRead.isNull());
+    QCOMPARE(bitmap.size(), qtRead.size());
+    const QRect within = part & qtRead.rect();
+    for (const QImage::Format format :
+         {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32, QImage::Format_RGB888})
+        QCOMPARE(bitmap.Converted(part, format), qtRead.copy(within).convertToFormat(format));
+}
+
+void WindowLayerTest::paletteBitmapRefusesOtherBitmaps_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a").append(100, '\0');
+    QTest::newRow("24 bits a pixel") << Bitmap({.bitsPerPixel = 24, .colours = 0});
+    QTest::newRow("run-length compressed") << Bitmap({.compression = 1});
+    QTest::newRow("over 256 colours") << Bitmap({.colours = 300});
+    QTest::newRow("no width") << Bitmap({.width = 0});
+    QTest::newRow("pixels cut short") << Bitmap({.cutShort = 1});
+    QTest::newRow("header alone") << Bitmap({}).left(54);
+}
+
+void WindowLayerTest::paletteBitmapRefusesOtherBitmaps()
+{
+    QFETCH(QByteArray, file);
+    const PaletteBitmap bitmap(file);
+    QVERIFY(bitmap.isNull());
+    QVERIFY(bitmap.Converted(QRect(0, 0, 3, 2), QImage::Format_RGB32).isNull());
+}
+
 // The flag keeps its palette; a paint converts only what it exposes, with
-// the same pixels as Qt's own conversion of the whole picture, and no thread
+// the same pixels as Qt's own reading and conversion of the whole picture, and no thread
 // of Qt's pools is started for it (one would stay for half a minute).
 void WindowLayerTest::flagIsConvertedAndDrawnOnThisThread()
 {
     const int threadsBefore = ThreadsOfThisProcess();
     QWidget parent;
-    ClientArea area(QImage(QStringLiteral(":/flag.bmp")), &parent);
-    QCOMPARE(area.Picture().format(), QImage::Format_Indexed8);
-    area.resize(area.Picture().size());
+    ClientArea area(PaletteBitmap::FromResource(QStringLiteral(":/flag.bmp")), &parent);
+    const QImage flag(QStringLiteral(":/flag.bmp"));
+    QCOMPARE(area.Picture().size(), flag.size());
+    area.resize(flag.size());
     // The format of the window's surface on X: one with alpha, which Qt
     // blends rather than copies unless told to copy.
     const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    const QImage converted = area.Picture().convertToFormat(format);
+    const QImage converted = flag.convertToFormat(format);
 
     QImage surface(area.size(), format);
     surface.fill(Qt::red);

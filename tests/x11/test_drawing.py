@@ -5,6 +5,7 @@ the window's _NET_WM_ICON."""
 
 from picture import BLUE, WHITE, Picture, grow, inset, read_ico
 from window import CONTROLS, FLAG, ICON, OPTIONS
+from harness import wait_for
 from x11case import DesktopCase, main
 
 
@@ -80,19 +81,37 @@ class WhatIsDrawn(DesktopCase):
                 self.assertGreater(blue, caption[2] * caption[3] // 2, "not on blue")
                 self.assertGreater(white, 15, "no white caption")
 
-    def test_icon_is_the_32_by_32_flag(self):
+    def icon_images(self):
+        """The window's _NET_WM_ICON as {(width, height): ARGB pixels}."""
         w = self.window
         # The icon theme gives every size up to 256 pixels: read all of it.
         text = w.xprop(w.wid, "-len", "100000000", "-notype", "-f", "_NET_WM_ICON", "32c",
                        "_NET_WM_ICON")
-        self.assertIn("=", text, "the window has no _NET_WM_ICON")
+        if "=" not in text:
+            return {}
         values = [int(v) for v in text.split("=", 1)[1].split(",")]
         images = {}
         while len(values) >= 2:
             width, height = values[0], values[1]
             images[(width, height)] = values[2:2 + width * height]
             values = values[2 + width * height:]
-        self.assertIn((32, 32), images, "icon sizes: %s" % sorted(images))
+        return images
+
+    def test_icon_is_the_32_by_32_flag(self):
+        # The window starts with the built-in icon (16, 32 and 48 pixels) and
+        # takes the installed theme's, every size it was installed at, once
+        # its first picture is shown.
+        theme = [(s, s) for s in (16, 22, 24, 32, 48, 64, 128, 256)]
+
+        def theme_icon():
+            images = self.icon_images()
+            return images if sorted(images) == theme else None
+
+        try:
+            images = wait_for("the icon theme's sizes", theme_icon, timeout=20)
+        except TimeoutError:
+            images = self.icon_images()
+        self.assertEqual(sorted(images), theme, "not the icon theme's sizes")
         argb = images[(32, 32)]
         expected = read_ico(ICON)
         differ = []

@@ -1,10 +1,9 @@
 #pragma once
-// Reads an image the program carries (a Qt resource) in the one format it is
-// stored in. QPixmap and QIcon given a file name guess the format and ask
-// every installed image plugin (gif, ico, jpeg, ...) first, which loads them
-// all; naming the format and turning the guessing off reads PNG with Qt's own
-// decoder and loads no plugin. (Qt itself still loads them for the menu
-// bar's extension icon.)
+// Reads an image the program carries (a Qt resource), or an icon theme's
+// file, in the one format it is stored in. QPixmap and QIcon given a file
+// name guess the format and ask every installed image plugin (gif, ico,
+// jpeg, ...) first, which loads them all; naming the format and turning the
+// guessing off reads PNG with Qt's own decoder and loads no plugin.
 
 #include <QImage>
 #include <QString>

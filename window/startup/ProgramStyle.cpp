@@ -15,6 +15,19 @@ namespace tumblepick {
 
 namespace {
 
+// The arrow's files, "toolbar-ext-h-16.png" or "toolbar-ext-h-rtl-16.png"
+// and so on, told apart by hand: a name filter would compile a regular
+// expression, and the first one brings in some 400 KB of pcre2's code and
+// its compiled patterns for good.
+bool IsArrowFile(QStringView file, bool rightToLeft)
+{
+    const QStringView prefix = u"toolbar-ext-h-";
+    if (!file.startsWith(prefix) || !file.endsWith(u".png"))
+        return false;
+    const QStringView rest = file.sliced(prefix.size());
+    return rightToLeft ? rest.startsWith(u"rtl-") : !rest.isEmpty() && rest.front().isDigit();
+}
+
 class ProgramStyle final : public QProxyStyle
 {
 public:
@@ -30,10 +43,10 @@ public:
         // Every size Qt's common style carries the arrow in (they differ
         // between Qt versions), as the style itself would add them.
         const QDir images(QStringLiteral(":/qt-project.org/styles/commonstyle/images"));
-        const QString arrowFiles = rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-*.png")
-                                               : QStringLiteral("toolbar-ext-h-[0-9]*.png");
         QIcon arrow;
-        for (const QString& file : images.entryList({arrowFiles})) {
+        for (const QString& file : images.entryList()) {
+            if (!IsArrowFile(file, rightToLeft))
+                continue;
             const QImage image = ReadBuiltInImage(images.filePath(file), "png");
             if (!image.isNull())
                 arrow.addPixmap(QPixmap::fromImage(image));

@@ -28,9 +28,8 @@ QImage::Format SurfaceFormat(const QPainter& painter)
 }
 
 // Qt's raster engine hands a fill or a copy of 96 rows or more to its thread
-// pool in parallel strips, and converts an image of 65536 pixels or more in
-// parallel segments; a band of 64 rows of the picture is below both, so it
-// is converted and drawn on this thread. For a plain copy of a few hundred
+// pool in parallel strips; a band of 64 rows of the picture is below that,
+// so it is drawn on this thread. For a plain copy of a few hundred
 // rows the threads cost more than they save.
 constexpr int RowsPerBand = 64;
 
@@ -42,12 +41,9 @@ template <typename Draw> void InBands(const QRect& rect, Draw draw)
 
 } // namespace
 
-ClientArea::ClientArea(QImage picture, QWidget* parent)
+ClientArea::ClientArea(PaletteBitmap picture, QWidget* parent)
     : QWidget(parent), m_picture(std::move(picture))
 {
-    // The picture is drawn at its pixels as they are, one to one with the
-    // window's pixels, whatever the screen's device pixel ratio.
-    m_picture.setDevicePixelRatio(1.0);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -72,7 +68,9 @@ void ClientArea::paintEvent(QPaintEvent* event)
         }
         if (!onPicture.isEmpty())
             InBands(onPicture, [this, &painter, format](const QRect& band) {
-                painter.drawImage(band.topLeft(), m_picture.copy(band).convertToFormat(format));
+                // The picture is drawn at its pixels as they are, one to one
+                // with the window's, whatever the screen's pixel ratio.
+                painter.drawImage(band.topLeft(), m_picture.Converted(band, format));
             });
     }
 }

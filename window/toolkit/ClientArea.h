@@ -4,12 +4,13 @@
 // left corner at the area's top left corner, neither scaled nor tiled. The
 // controls stand on it; it knows nothing of them.
 //
-// The picture is kept as it is loaded, one byte a pixel with its palette. A
+// The picture is kept as it is stored, one byte a pixel with its palette. A
 // paint converts only the rows and columns it exposes, in bands small enough
-// that Qt converts and copies each on this thread, without its thread pool;
-// no full-colour copy of the picture is kept.
+// that Qt copies each on this thread, without its thread pool; no
+// full-colour copy of the picture is kept.
 
-#include <QImage>
+#include "PaletteBitmap.h"
+
 #include <QWidget>
 
 namespace tumblepick {
@@ -21,16 +22,16 @@ class ClientArea final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ClientArea(QImage picture, QWidget* parent = nullptr);
+    explicit ClientArea(PaletteBitmap picture, QWidget* parent = nullptr);
 
     // The picture as given.
-    const QImage& Picture() const { return m_picture; }
+    const PaletteBitmap& Picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_picture;
+    PaletteBitmap m_picture;
 };
 
 } // namespace tumblepick

@@ -175,8 +175,12 @@ void LabelArray::SetHeight(std::int16_t i, int twips)
 void LabelArray::SetVisible(std::int16_t i, bool visible)
 {
     if (Element* element = Find(i)) {
+        // Element 0 moves onto the layer before it is first shown, so that
+        // it appears with the others.
+        if (visible)
+            MadeLayer();
         element->label->setVisible(visible);
-        if (visible && i != 0)
+        if (visible)
             ShowLayerIfNeeded();
     }
 }
@@ -255,8 +259,18 @@ QWidget* LabelArray::Layer() const
 
 LabelLayer& LabelArray::MadeLayer()
 {
-    if (m_layer == nullptr)
+    if (m_layer == nullptr) {
         m_layer = new LabelLayer(m_parent);
+        // Element 0 stands on the layer too: Qt asks the X server where the
+        // pointer is for every label shown on its own, and element 0 would
+        // be one in every run. Changing its parent hides it; a label on show
+        // is shown again on the layer.
+        QLabel* first = m_elements.at(0).label;
+        const bool shown = !first->isHidden();
+        first->setParent(m_layer);
+        if (shown)
+            first->show();
+    }
     return *m_layer;
 }
 

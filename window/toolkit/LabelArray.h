@@ -1,7 +1,8 @@
 #pragma once
 // The indexed array of result labels, lblSet, over QLabels on the window.
 // It owns the labels of elements 1 and up, which it creates as copies of
-// element 0 and removes again; element 0 is the window's and stays. A removed
+// element 0 and removes again; element 0 is made with the array, belongs to
+// the window and is never removed. A removed
 // element is gone for the program, but its label is only emptied, hidden and
 // kept for the next element created: a run of twenty sets after "&Clear"
 // reuses nineteen labels instead of building and laying out new ones. Places
@@ -10,11 +11,12 @@
 // line feed and carriage return included, and shown with Qt's line breaks.
 // Where the labels stand and what they say is decided elsewhere (ShowSet).
 //
-// The labels of elements 1 and up stand on a layer of their own above the
-// window's controls (LabelLayer), which is made with the first of them.
-// Labels made visible while a ShownTogether lives appear together when it
-// ends: Qt then asks the X server where the pointer is once for all of them
-// instead of once for each.
+// The labels stand on a layer of their own above the window's controls
+// (LabelLayer), which is made when the first label is created or shown;
+// element 0, made on the parent, moves onto it then. Labels made visible
+// while a ShownTogether lives appear together when it ends: Qt then asks the
+// X server where the pointer is once for all of them instead of once for
+// each.
 
 #include "ResultLabels.h"
 #include "Twips.h"
@@ -65,12 +67,12 @@ public:
     int Count() const { return static_cast<int>(m_elements.size()); }
     // How many labels of removed elements wait, hidden, to be used again.
     int Pooled() const { return static_cast<int>(m_pool.size()); }
-    // The widget the labels of elements 1 and up stand on, a child of the
-    // parent; nullptr until the first of them is created.
+    // The widget the labels stand on, a child of the parent; nullptr until
+    // the first label is created or shown.
     QWidget* Layer() const;
 
-    // While one lives, the labels of elements 1 and up that are made visible
-    // appear when the last one ends, all at once; element 0 appears at once.
+    // While one lives, the labels that are made visible appear when the last
+    // one ends, all at once.
     class ShownTogether
     {
     public:

@@ -1,8 +1,8 @@
 #pragma once
 // A transparent widget over the whole of its parent that holds the result
-// labels the array creates, above the window's other controls. It paints
-// nothing, takes no mouse event and no focus: what is under it is reached as
-// if it were not there. It follows its parent's size.
+// labels, above the window's other controls. It paints nothing, takes no
+// mouse event and no focus: what is under it is reached as if it were not
+// there. It follows its parent's size.
 //
 // It exists so that many labels can be shown at once: labels made visible
 // while the layer is hidden appear together when it is shown again. Qt asks
