@@ -66,11 +66,13 @@ QList<FontTexts> TextsByFont(const QWidget& window)
     return byFont;
 }
 
-void Draw(const FontTexts& fontTexts)
+void Draw(const FontTexts& fontTexts, qreal pixelRatio)
 {
     // The window's surface is premultiplied ARGB on X; glyphs are kept for
-    // the kind of image they were drawn on.
+    // the kind of image they were drawn on, and for the scale they were
+    // drawn at, which on a high-density screen is the window's pixel ratio.
     QImage scratch(ScratchSize, ScratchSize, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(pixelRatio);
     QPainter painter(&scratch);
     painter.setFont(fontTexts.font);
     painter.drawText(QPointF(0, ScratchSize), fontTexts.texts);
@@ -81,7 +83,7 @@ void DrawNext(QWidget* window, QList<FontTexts> rest)
     const QWindow* handle = window->windowHandle();
     if (rest.isEmpty() || (handle != nullptr && handle->isExposed()))
         return;
-    Draw(rest.takeFirst());
+    Draw(rest.takeFirst(), window->devicePixelRatioF());
     QTimer::singleShot(0, window, [window, rest = std::move(rest)]() mutable {
         DrawNext(window, std::move(rest));
     });
