@@ -1,7 +1,7 @@
 #include "ProgramIcon.h"
 
-#include "BuiltInImage.h"
 #include "IconThemeLookup.h"
+#include "ImageOfFormat.h"
 #include "ProgramInfo.h"
 
 #include <QPixmap>
@@ -13,7 +13,7 @@ QIcon BuiltInProgramIcon()
     QIcon builtIn;
     for (const int size : {16, 32, 48})
         builtIn.addPixmap(QPixmap::fromImage(
-            ReadBuiltInImage(QStringLiteral(":/icons/tumblepick-%1.png").arg(size), "png")));
+            ReadImageOfFormat(QStringLiteral(":/icons/tumblepick-%1.png").arg(size), "png")));
     return builtIn;
 }
 
@@ -36,7 +36,7 @@ QIcon ThemeProgramIcon()
         // Kept as read (straight alpha), not converted to the premultiplied
         // pixels Qt draws with: the window system takes straight alpha, and
         // Qt would convert the 256-pixel image back as it sets the icon.
-        if (QImage image = ReadBuiltInImage(file.path, format); !image.isNull())
+        if (QImage image = ReadImageOfFormat(file.path, format); !image.isNull())
             themed.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
     }
     // An SVG only where the theme has nothing else: it takes Qt's SVG icon

@@ -3,7 +3,7 @@
 // installed program put it at every size a dock or task bar asks for, and
 // the flag built into the program where no theme has it (a program started
 // from its build tree). Both are read without loading an image plugin
-// (BuiltInImage.h); the theme's files are found by IconThemeLookup.h rather
+// (ImageOfFormat.h); the theme's files are found by IconThemeLookup.h rather
 // than Qt's icon loader, which keeps the theme's whole index in memory.
 
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "ProgramStyle.h"
 
-#include "BuiltInImage.h"
+#include "ImageOfFormat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +47,7 @@ public:
         for (const QString& file : images.entryList()) {
             if (!IsArrowFile(file, rightToLeft))
                 continue;
-            const QImage image = ReadBuiltInImage(images.filePath(file), "png");
+            const QImage image = ReadImageOfFormat(images.filePath(file), "png");
             if (!image.isNull())
                 arrow.addPixmap(QPixmap::fromImage(image));
         }

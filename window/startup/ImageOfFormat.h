@@ -11,6 +11,6 @@
 namespace tumblepick {
 
 // A null image when the file is missing or not of that format.
-QImage ReadBuiltInImage(const QString& path, const char* format);
+QImage ReadImageOfFormat(const QString& path, const char* format);
 
 } // namespace tumblepick

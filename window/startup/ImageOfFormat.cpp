@@ -1,10 +1,10 @@
-#include "BuiltInImage.h"
+#include "ImageOfFormat.h"
 
 #include <QImageReader>
 
 namespace tumblepick {
 
-QImage ReadBuiltInImage(const QString& path, const char* format)
+QImage ReadImageOfFormat(const QString& path, const char* format)
 {
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
