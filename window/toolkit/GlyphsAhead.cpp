@@ -50,10 +50,12 @@ QList<FontTexts> TextsByFont(const QWidget& window)
     QList<FontTexts> byFont;
     const QList<QWidget*> widgets = window.findChildren<QWidget*>();
     for (const QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(&window))
+            continue;
         QString text = ShownText(*widget);
         // Access keys are marked with an underline, not drawn as a glyph.
         text.remove(QLatin1Char('&'));
-        if (!widget->isVisibleTo(&window) || text.trimmed().isEmpty())
+        if (text.trimmed().isEmpty())
             continue;
         auto same = std::find_if(byFont.begin(), byFont.end(), [widget](const FontTexts& known) {
             return known.font == widget->font();
