@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -56,6 +57,15 @@ void Forget(pid_t pid)
     for (sig_atomic_t i = 0; i < g_groupCount; ++i)
         if (g_groups[i] == pid)
             g_groups[i] = 0;
+}
+
+// The session that is open, closed at exit as well as by its destructor.
+XSession* g_open = nullptr;
+
+void CloseOpenSession()
+{
+    if (g_open != nullptr)
+        g_open->Close();
 }
 
 const char* const OpenboxRc = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -212,6 +222,22 @@ XSession::XSession(int width, int height)
     action.sa_handler = EndGroupsAndLeave;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
         sigaction(signal, &action, nullptr);
+    static const bool closedAtExit = std::atexit(CloseOpenSession) == 0;
+    if (!closedAtExit)
+        throw std::runtime_error("cannot close the session at exit");
+    // A desktop that fails half-way is taken down again before the error
+    // goes on.
+    try {
+        Open(width, height);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    g_open = this;
+}
+
+void XSession::Open(int width, int height)
+{
     char pattern[] = "/tmp/tumblepick-bench-XXXXXX";
     if (mkdtemp(pattern) == nullptr)
         throw std::runtime_error("no temporary directory");
@@ -262,13 +288,32 @@ XSession::XSession(int width, int height)
 
 XSession::~XSession()
 {
+    Close();
+    if (g_open == this)
+        g_open = nullptr;
+}
+
+void XSession::Close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
     if (!m_cupsDir.empty()) {
         const std::string stop = "'" + m_privateCups + "' stop '" + m_cupsDir + "' >/dev/null 2>&1";
         if (std::system(stop.c_str()) != 0)
             std::fprintf(stderr, "private-cups stop failed\n");
     }
+    // The programs on the desktop first (the benchmark has ended those it
+    // waited for), then the desktop itself.
+    for (sig_atomic_t i = 0; i < g_groupCount; ++i) {
+        const pid_t group = g_groups[i];
+        if (group > 0 && std::find(m_daemons.begin(), m_daemons.end(), group) == m_daemons.end())
+            Stop(group);
+    }
     for (auto it = m_daemons.rbegin(); it != m_daemons.rend(); ++it)
         Stop(*it);
+    if (m_tmp.empty())
+        return;
     if (std::getenv("TUMBLEPICK_BENCH_KEEP") == nullptr) {
         std::error_code ignored;
         std::filesystem::remove_all(m_tmp, ignored);

@@ -24,6 +24,9 @@ public:
     void StartPrinter(const std::string& privateCups);
 
     const std::string& Display() const { return m_display; }
+    // The session's own folder (the desktop's home, its runtime folder and
+    // the logs), removed when the session ends.
+    const std::string& Folder() const { return m_tmp; }
 
     // Starts a program on the desktop in its own session; returns its pid.
     pid_t Spawn(const std::vector<std::string>& argv, const std::string& logName);
@@ -32,7 +35,15 @@ public:
     // Ends a program started by Spawn (its process group) when still running.
     void End(pid_t pid);
 
+    // Stops the scheduler, the desktop and every program still running on
+    // it, and removes the session's folder; once only. The destructor calls
+    // it, and so does the process's exit: Xlib ends the process with exit()
+    // when the X server goes away, and no destructor runs then.
+    void Close();
+
 private:
+    // Starts the server, the bus and the window manager.
+    void Open(int width, int height);
     std::vector<std::string> Environment() const;
 
     std::string m_tmp;
@@ -42,6 +53,7 @@ private:
     std::string m_cupsServer;
     std::string m_privateCups;
     std::vector<pid_t> m_daemons;
+    bool m_closed = false;
 };
 
 } // namespace bench
