@@ -5,12 +5,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -30,11 +32,29 @@ constexpr int MaxGroups = 64;
 volatile sig_atomic_t g_groupCount = 0;
 pid_t g_groups[MaxGroups];
 
+// The session's folder, for a signal to remove once it is written out in
+// full; not when it is kept or there is none. A handler may only call what
+// is safe in one, so the folder is removed by rm, started once the
+// processes have had a moment to end.
+char g_folderToRemove[4096] = {};
+volatile sig_atomic_t g_folderWritten = 0;
+
 void EndGroupsAndLeave(int signal)
 {
     for (sig_atomic_t i = 0; i < g_groupCount; ++i)
         if (g_groups[i] > 0)
             kill(-g_groups[i], SIGTERM);
+    if (g_folderWritten != 0 && fork() == 0) {
+        const timespec moment{0, 300'000'000};
+        nanosleep(&moment, nullptr);
+        char rm[] = "/bin/rm";
+        char options[] = "-rf";
+        char end[] = "--";
+        char* argv[] = {rm, options, end, g_folderToRemove, nullptr};
+        char* envp[] = {nullptr};
+        execve(rm, argv, envp);
+        _exit(127);
+    }
     _exit(128 + signal);
 }
 
@@ -242,6 +262,12 @@ void XSession::Open(int width, int height)
     if (mkdtemp(pattern) == nullptr)
         throw std::runtime_error("no temporary directory");
     m_tmp = pattern;
+    if (std::getenv("TUMBLEPICK_BENCH_KEEP") == nullptr && m_tmp.size() < sizeof g_folderToRemove) {
+        g_folderWritten = 0;
+        std::memcpy(g_folderToRemove, m_tmp.c_str(), m_tmp.size() + 1);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        g_folderWritten = 1;
+    }
     for (const char* sub : {"/home", "/run", "/logs"})
         std::filesystem::create_directory(m_tmp + sub);
     std::filesystem::permissions(m_tmp + "/run", std::filesystem::perms::owner_all);
@@ -312,6 +338,7 @@ void XSession::Close()
     }
     for (auto it = m_daemons.rbegin(); it != m_daemons.rend(); ++it)
         Stop(*it);
+    g_folderWritten = 0;
     if (m_tmp.empty())
         return;
     if (std::getenv("TUMBLEPICK_BENCH_KEEP") == nullptr) {

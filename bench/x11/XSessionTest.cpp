@@ -1,7 +1,7 @@
 // The benchmarks' private desktop is taken down however the benchmark ends.
-// Here its X server is killed under it: Xlib then ends the process with
-// exit(), which runs no destructor, and the bus and the window manager were
-// left running with the session's folder.
+// Its X server killed under it, Xlib ends the process with exit(), which runs
+// no destructor: the bus was left running, with the session's folder.
+// Stopped by a signal, it ended the desktop's processes but left the folder.
 
 // GoogleTest before Xlib, whose macro None clashes with one of its names.
 // clang-format off
@@ -77,15 +77,21 @@ int WaitForExit(pid_t child)
     return -1;
 }
 
-TEST(XSessionTest, DesktopEndsWithTheBenchmarkWhenItsServerDies)
+// A benchmark in a child process: it opens a session and asks the session's
+// server over and over, until Xlib finds it gone.
+struct Benchmark
+{
+    pid_t pid = -1;
+    std::string folder; // empty when the session did not start
+};
+
+Benchmark StartBenchmark()
 {
     int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
+    if (pipe(pipeFds) != 0)
+        return {};
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
-        // The benchmark: a session, and a connection that asks the server
-        // until Xlib finds it gone.
         close(pipeFds[0]);
         XSession session(320, 240);
         ::Display* display = XOpenDisplay(session.Display().c_str());
@@ -101,32 +107,59 @@ TEST(XSessionTest, DesktopEndsWithTheBenchmarkWhenItsServerDies)
         _exit(4);
     }
     close(pipeFds[1]);
-    const std::string folder = ReadLine(pipeFds[0]);
+    Benchmark started{child, child > 0 ? ReadLine(pipeFds[0]) : std::string()};
     close(pipeFds[0]);
-    ASSERT_FALSE(folder.empty()) << "the session did not start";
+    return started;
+}
 
-    // The server, the bus and the window manager run in the desktop's home.
-    const std::vector<Process> desktop = ProcessesIn(folder + "/home");
+// The desktop's processes: the server, the bus and the window manager run
+// in its home folder, and so do the programs started on it.
+std::vector<Process> DesktopOf(const Benchmark& benchmark)
+{
+    return ProcessesIn(benchmark.folder + "/home");
+}
+
+// Waits a little for the desktop to be gone, processes and folder; then
+// clears what is left, so that a failure leaves nothing to the machine.
+bool GoneAndCleared(const Benchmark& benchmark)
+{
+    for (int waited = 0; waited < 5000; waited += 20) {
+        if (DesktopOf(benchmark).empty() && !std::filesystem::exists(benchmark.folder))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (const Process& process : DesktopOf(benchmark))
+        kill(process.pid, SIGKILL);
+    std::error_code ignored;
+    std::filesystem::remove_all(benchmark.folder, ignored);
+    return false;
+}
+
+TEST(XSessionTest, DesktopEndsWithTheBenchmarkWhenItsServerDies)
+{
+    const Benchmark benchmark = StartBenchmark();
+    ASSERT_FALSE(benchmark.folder.empty()) << "the session did not start";
+    const std::vector<Process> desktop = DesktopOf(benchmark);
+    EXPECT_GE(desktop.size(), 3u);
     pid_t server = 0;
     for (const Process& process : desktop)
         if (process.name == "Xvfb")
             server = process.pid;
     ASSERT_NE(server, 0);
-    EXPECT_GE(desktop.size(), 3u);
     kill(server, SIGKILL);
-
     // Xlib's own exit status for a lost server.
-    EXPECT_EQ(WaitForExit(child), 1);
-    const std::vector<Process> left = ProcessesIn(folder + "/home");
-    EXPECT_TRUE(left.empty()) << left.size() << " of the desktop's processes are still running";
-    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_EQ(WaitForExit(benchmark.pid), 1);
+    EXPECT_TRUE(GoneAndCleared(benchmark));
+}
 
-    // What a failure left behind is cleared, so that it is not left to the
-    // machine.
-    for (const Process& process : left)
-        kill(process.pid, SIGKILL);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+TEST(XSessionTest, DesktopEndsWithTheBenchmarkWhenItIsStopped)
+{
+    const Benchmark benchmark = StartBenchmark();
+    ASSERT_FALSE(benchmark.folder.empty()) << "the session did not start";
+    EXPECT_GE(DesktopOf(benchmark).size(), 3u);
+    kill(benchmark.pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(benchmark.pid), 128 + SIGTERM);
+    EXPECT_TRUE(GoneAndCleared(benchmark));
 }
 
 } // namespace
