@@ -38,14 +38,20 @@ pid_t g_groups[MaxGroups];
 // processes have had a moment to end.
 char g_folderToRemove[4096] = {};
 volatile sig_atomic_t g_folderWritten = 0;
+// The private CUPS scheduler, when one runs. It is no child of the
+// benchmark: its watcher would stop it a second later, but it needs the
+// session's folder to, so a signal stops the scheduler itself.
+volatile sig_atomic_t g_scheduler = 0;
 
 void EndGroupsAndLeave(int signal)
 {
     for (sig_atomic_t i = 0; i < g_groupCount; ++i)
         if (g_groups[i] > 0)
             kill(-g_groups[i], SIGTERM);
+    if (g_scheduler > 0)
+        kill(g_scheduler, SIGTERM);
     if (g_folderWritten != 0 && fork() == 0) {
-        const timespec moment{0, 300'000'000};
+        const timespec moment{1, 0};
         nanosleep(&moment, nullptr);
         char rm[] = "/bin/rm";
         char options[] = "-rf";
@@ -324,6 +330,7 @@ void XSession::Close()
     if (m_closed)
         return;
     m_closed = true;
+    g_scheduler = 0;
     if (!m_cupsDir.empty()) {
         const std::string stop = "'" + m_privateCups + "' stop '" + m_cupsDir + "' >/dev/null 2>&1";
         if (std::system(stop.c_str()) != 0)
@@ -370,6 +377,9 @@ void XSession::StartPrinter(const std::string& privateCups)
     }
     if (pclose(out) != 0 || m_cupsServer.empty())
         throw std::runtime_error("private-cups did not start");
+    int scheduler = 0;
+    if (std::ifstream(m_cupsDir + "/cupsd.pid") >> scheduler && scheduler > 0)
+        g_scheduler = scheduler;
 }
 
 std::vector<std::string> XSession::Environment() const

@@ -1,7 +1,8 @@
 // The benchmarks' private desktop is taken down however the benchmark ends.
 // Its X server killed under it, Xlib ends the process with exit(), which runs
 // no destructor: the bus was left running, with the session's folder.
-// Stopped by a signal, it ended the desktop's processes but left the folder.
+// Stopped by a signal, it ended the desktop's processes but left the folder;
+// the printing scheduler's own watcher needs that folder to stop it.
 
 // GoogleTest before Xlib, whose macro None clashes with one of its names.
 // clang-format off
@@ -11,6 +12,7 @@
 #include "XSession.h"
 
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -33,8 +35,9 @@ struct Process
     std::string name;
 };
 
-// The processes whose working folder is this one, with their names.
-std::vector<Process> ProcessesIn(const std::filesystem::path& folder)
+// The processes that work in this folder or below it, or name it on their
+// command line, with their names.
+std::vector<Process> ProcessesOf(const std::string& folder)
 {
     std::vector<Process> found;
     std::error_code error;
@@ -43,7 +46,10 @@ std::vector<Process> ProcessesIn(const std::filesystem::path& folder)
         if (pid.find_first_not_of("0123456789") != std::string::npos)
             continue;
         std::error_code gone;
-        if (std::filesystem::read_symlink(entry.path() / "cwd", gone) != folder)
+        const std::string cwd = std::filesystem::read_symlink(entry.path() / "cwd", gone).string();
+        std::string commandLine;
+        std::getline(std::ifstream(entry.path() / "cmdline"), commandLine);
+        if (cwd.rfind(folder, 0) != 0 && commandLine.find(folder) == std::string::npos)
             continue;
         std::string name;
         std::getline(std::ifstream(entry.path() / "comm"), name);
@@ -85,7 +91,7 @@ struct Benchmark
     std::string folder; // empty when the session did not start
 };
 
-Benchmark StartBenchmark()
+Benchmark StartBenchmark(bool withPrinter)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -94,6 +100,8 @@ Benchmark StartBenchmark()
     if (child == 0) {
         close(pipeFds[0]);
         XSession session(320, 240);
+        if (withPrinter)
+            session.StartPrinter(TUMBLEPICK_PRIVATE_CUPS);
         ::Display* display = XOpenDisplay(session.Display().c_str());
         if (display == nullptr)
             _exit(3);
@@ -113,10 +121,11 @@ Benchmark StartBenchmark()
 }
 
 // The desktop's processes: the server, the bus and the window manager run
-// in its home folder, and so do the programs started on it.
+// in its home folder, and so do the programs started on it; the printing
+// scheduler names its folder.
 std::vector<Process> DesktopOf(const Benchmark& benchmark)
 {
-    return ProcessesIn(benchmark.folder + "/home");
+    return ProcessesOf(benchmark.folder);
 }
 
 // Waits a little for the desktop to be gone, processes and folder; then
@@ -137,7 +146,7 @@ bool GoneAndCleared(const Benchmark& benchmark)
 
 TEST(XSessionTest, DesktopEndsWithTheBenchmarkWhenItsServerDies)
 {
-    const Benchmark benchmark = StartBenchmark();
+    const Benchmark benchmark = StartBenchmark(false);
     ASSERT_FALSE(benchmark.folder.empty()) << "the session did not start";
     const std::vector<Process> desktop = DesktopOf(benchmark);
     EXPECT_GE(desktop.size(), 3u);
@@ -154,9 +163,13 @@ TEST(XSessionTest, DesktopEndsWithTheBenchmarkWhenItsServerDies)
 
 TEST(XSessionTest, DesktopEndsWithTheBenchmarkWhenItIsStopped)
 {
-    const Benchmark benchmark = StartBenchmark();
+    // With the printing scheduler too, which is no child of the benchmark.
+    const Benchmark benchmark = StartBenchmark(true);
     ASSERT_FALSE(benchmark.folder.empty()) << "the session did not start";
-    EXPECT_GE(DesktopOf(benchmark).size(), 3u);
+    const std::vector<Process> desktop = DesktopOf(benchmark);
+    EXPECT_GE(desktop.size(), 4u);
+    EXPECT_TRUE(std::any_of(desktop.begin(), desktop.end(),
+                            [](const Process& process) { return process.name == "cupsd"; }));
     kill(benchmark.pid, SIGTERM);
     EXPECT_EQ(WaitForExit(benchmark.pid), 128 + SIGTERM);
     EXPECT_TRUE(GoneAndCleared(benchmark));
