@@ -268,7 +268,8 @@ void XSession::Open(int width, int height)
     if (mkdtemp(pattern) == nullptr)
         throw std::runtime_error("no temporary directory");
     m_tmp = pattern;
-    if (std::getenv("TUMBLEPICK_BENCH_KEEP") == nullptr && m_tmp.size() < sizeof g_folderToRemove) {
+    m_keepFolder = std::getenv("TUMBLEPICK_BENCH_KEEP") != nullptr;
+    if (!m_keepFolder && m_tmp.size() < sizeof g_folderToRemove) {
         g_folderWritten = 0;
         std::memcpy(g_folderToRemove, m_tmp.c_str(), m_tmp.size() + 1);
         std::atomic_signal_fence(std::memory_order_seq_cst);
@@ -348,7 +349,7 @@ void XSession::Close()
     g_folderWritten = 0;
     if (m_tmp.empty())
         return;
-    if (std::getenv("TUMBLEPICK_BENCH_KEEP") == nullptr) {
+    if (!m_keepFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(m_tmp, ignored);
     } else {

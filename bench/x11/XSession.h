@@ -53,6 +53,7 @@ private:
     std::string m_cupsServer;
     std::string m_privateCups;
     std::vector<pid_t> m_daemons;
+    bool m_keepFolder = false; // TUMBLEPICK_BENCH_KEEP: the logs stay for reading
     bool m_closed = false;
 };
 
