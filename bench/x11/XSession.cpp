@@ -378,6 +378,7 @@ void XSession::StartPrinter(const std::string& privateCups)
     }
     if (pclose(out) != 0 || m_cupsServer.empty())
         throw std::runtime_error("private-cups did not start");
+    // The script names the running scheduler's pid in its folder.
     int scheduler = 0;
     if (std::ifstream(m_cupsDir + "/cupsd.pid") >> scheduler && scheduler > 0)
         g_scheduler = scheduler;
