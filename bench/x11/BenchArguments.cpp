@@ -6,10 +6,8 @@
 
 BenchArguments ParseBenchArguments(int argc, char* argv[], int defaultRounds,
                                    const std::string& defaultCsv,
-                                   const std::vector<std::string>& programs,
-                                   EarlierBuild earlierBuild)
+                                   const std::vector<std::string>& programs)
 {
-    const bool takesBefore = earlierBuild == EarlierBuild::Taken;
     BenchArguments arguments{defaultRounds, defaultCsv, {}, {}};
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
@@ -21,13 +19,12 @@ BenchArguments ParseBenchArguments(int argc, char* argv[], int defaultRounds,
         else
             arguments.programs.push_back(argv[i]);
     }
-    if (arguments.programs.size() != programs.size() || arguments.rounds < 1 ||
-        (!takesBefore && !arguments.before.empty())) {
+    if (arguments.programs.size() != programs.size() || arguments.rounds < 1) {
         std::string names;
         for (const std::string& program : programs)
             names += " " + program;
-        std::fprintf(stderr, "usage: %s [--rounds N] [--csv FILE]%s%s\n", argv[0],
-                     takesBefore ? " [--before PROGRAM]" : "", names.c_str());
+        std::fprintf(stderr, "usage: %s [--rounds N] [--csv FILE] [--before PROGRAM]%s\n", argv[0],
+                     names.c_str());
         arguments.rounds = 0;
     }
     return arguments;

@@ -5,9 +5,11 @@
 // private CUPS scheduler whose queue accepts at once. Beside it, in the same
 // rounds, the labels floor (a plain Qt window that makes the same 20 boxed
 // labels over the flag on Enter) and the bare Qt window (a key and one
-// repaint) are measured the same way.
+// repaint) are measured the same way. With --before, an earlier build's Lotto
+// run of 20 is measured too, in turns with the program's at the end.
 //
-//   tumblepick_run_bench [--rounds N] [--csv FILE] PROGRAM LABELS_FLOOR BARE_WINDOW
+//   tumblepick_run_bench [--rounds N] [--csv FILE] [--before PROGRAM]
+//                        PROGRAM LABELS_FLOOR BARE_WINDOW
 
 #include "BenchArguments.h"
 #include "ProgramTitle.h"
@@ -15,6 +17,7 @@
 #include "WindowWatch.h"
 #include "XSession.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,18 +53,21 @@ constexpr Point CountLeftArrow{328 + 7, 40 + 8};
 // up when it is enabled.
 constexpr Point Aside{620, 30};
 constexpr int ClientHeight = 412;
+// How many counted rounds a build runs before the other build's turn.
+constexpr int RoundsPerTurn = 10;
 
 class Driver
 {
 public:
     Driver(WindowWatch& watch, Samples& samples) : m_watch(watch), m_samples(samples) {}
 
-    void Start(XSession& session, const std::string& path, const std::string& title,
-               const std::string& log)
+    pid_t Start(XSession& session, const std::string& path, const std::string& title,
+                const std::string& log)
     {
-        session.Spawn({path}, log);
+        const pid_t pid = session.Spawn({path}, log);
         if (!m_watch.WaitMapped(title, 30) || !m_watch.Settle(400, 30))
             throw std::runtime_error(title + " did not show");
+        return pid;
     }
 
     void Focus(const std::string& title)
@@ -145,13 +151,49 @@ double Ratio(double value, double floor)
     return floor > 0 ? value / floor : 0;
 }
 
+// Lotto 20, cleared by Tab and Space, by the program and by an earlier build
+// in turns of a few rounds each, so that both meet the machine as it is at
+// the time. The two windows share their title, so only one is open at once.
+void CompareWithEarlierBuild(XSession& session, Driver& drive, const std::string& program,
+                             const std::string& earlier, int rounds)
+{
+    const struct
+    {
+        const char* subject;
+        const std::string& path;
+    } builds[] = {{"tumblepick", program}, {"earlier_build", earlier}};
+    int done[2] = {0, 0};
+    for (int turn = 0; done[0] < rounds || done[1] < rounds; ++turn) {
+        const int which = turn % 2;
+        const int count = std::min(RoundsPerTurn, rounds - done[which]);
+        if (count <= 0)
+            continue;
+        const char* subject = builds[which].subject;
+        const pid_t pid = drive.Start(session, builds[which].path, ProgramTitle, subject);
+        drive.Focus(ProgramTitle);
+        drive.CountToMaximum();
+        // The first run of each turn warms the build up and is not counted.
+        for (int round = -1; round < count; ++round) {
+            drive.Focus(ProgramTitle);
+            drive.TimeKey(subject, "lotto20_in_turns_ms", round < 0 ? -1 : done[which] + round,
+                          "Return");
+            drive.Key("Tab");
+            drive.Key("space");
+        }
+        done[which] += count;
+        drive.Focus(ProgramTitle);
+        drive.Key("Escape");
+        if (session.Wait(pid, 20) != 0)
+            throw std::runtime_error(std::string(subject) + " did not end on Escape");
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const BenchArguments arguments =
-        ParseBenchArguments(argc, argv, 40, "run_bench.csv",
-                            {"PROGRAM", "LABELS_FLOOR", "BARE_WINDOW"}, EarlierBuild::Refused);
+    const BenchArguments arguments = ParseBenchArguments(
+        argc, argv, 40, "run_bench.csv", {"PROGRAM", "LABELS_FLOOR", "BARE_WINDOW"});
     if (arguments.rounds < 1)
         return 2;
     const int rounds = arguments.rounds;
@@ -221,6 +263,8 @@ int main(int argc, char* argv[])
         }
         drive.Focus(ProgramTitle);
         drive.Key("Escape");
+        if (!arguments.before.empty())
+            CompareWithEarlierBuild(session, drive, paths[0], arguments.before, rounds);
         watch.Use(FloorTitle);
         watch.Activate();
         drive.Key("Escape");
@@ -267,6 +311,18 @@ int main(int argc, char* argv[])
                Ratio(Summarise(keno).median, Summarise(bare).median), "-");
     std::printf("  Lotto 20 runs over half a frame (%.1f ms): %d of %zu (goal 0)\n", HalfFrameMs,
                 overHalfFrame, lotto.size());
+    if (!arguments.before.empty()) {
+        std::printf("Lotto 20 in turns of %d rounds, program and earlier build (ms)\n",
+                    RoundsPerTurn);
+        PrintHeader();
+        samples.PrintRow("tumblepick", "lotto20_in_turns_ms", "ms");
+        samples.PrintRow("earlier_build", "lotto20_in_turns_ms", "ms");
+        const auto ours = Summarise(samples.Of("tumblepick", "lotto20_in_turns_ms"));
+        const auto theirs = Summarise(samples.Of("earlier_build", "lotto20_in_turns_ms"));
+        std::printf("Ratios, program / earlier build:\n");
+        PrintRatio("Lotto 20, median", Ratio(ours.median, theirs.median), "-");
+        PrintRatio("Lotto 20, p99", Ratio(ours.p99, theirs.p99), "-");
+    }
     if (!samples.WriteCsv(csv, "run"))
         std::fprintf(stderr, "could not write %s\n", csv.c_str());
     else

@@ -87,8 +87,8 @@ double MedianRatio(const Samples& samples, const char* metric,
 
 int main(int argc, char* argv[])
 {
-    const BenchArguments arguments = ParseBenchArguments(
-        argc, argv, 30, "startup_bench.csv", {"PROGRAM", "BARE_WINDOW"}, EarlierBuild::Taken);
+    const BenchArguments arguments =
+        ParseBenchArguments(argc, argv, 30, "startup_bench.csv", {"PROGRAM", "BARE_WINDOW"});
     if (arguments.rounds < 1)
         return 2;
     const int rounds = arguments.rounds;
