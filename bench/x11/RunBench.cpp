@@ -162,29 +162,25 @@ void CompareWithEarlierBuild(XSession& session, Driver& drive, const std::string
         const char* subject;
         const std::string& path;
     } builds[] = {{"tumblepick", program}, {"earlier_build", earlier}};
-    int done[2] = {0, 0};
-    for (int turn = 0; done[0] < rounds || done[1] < rounds; ++turn) {
-        const int which = turn % 2;
-        const int count = std::min(RoundsPerTurn, rounds - done[which]);
-        if (count <= 0)
-            continue;
-        const char* subject = builds[which].subject;
-        const pid_t pid = drive.Start(session, builds[which].path, ProgramTitle, subject);
-        drive.Focus(ProgramTitle);
-        drive.CountToMaximum();
-        // The first run of each turn warms the build up and is not counted.
-        for (int round = -1; round < count; ++round) {
+    for (int done = 0; done < rounds; done += RoundsPerTurn) {
+        const int count = std::min(RoundsPerTurn, rounds - done);
+        for (const auto& build : builds) {
+            const pid_t pid = drive.Start(session, build.path, ProgramTitle, build.subject);
             drive.Focus(ProgramTitle);
-            drive.TimeKey(subject, "lotto20_in_turns_ms", round < 0 ? -1 : done[which] + round,
-                          "Return");
-            drive.Key("Tab");
-            drive.Key("space");
+            drive.CountToMaximum();
+            // The first run of each turn warms the build up and is not counted.
+            for (int round = -1; round < count; ++round) {
+                drive.Focus(ProgramTitle);
+                drive.TimeKey(build.subject, "lotto20_in_turns_ms", round < 0 ? -1 : done + round,
+                              "Return");
+                drive.Key("Tab");
+                drive.Key("space");
+            }
+            drive.Focus(ProgramTitle);
+            drive.Key("Escape");
+            if (session.Wait(pid, 20) != 0)
+                throw std::runtime_error(std::string(build.subject) + " did not end on Escape");
         }
-        done[which] += count;
-        drive.Focus(ProgramTitle);
-        drive.Key("Escape");
-        if (session.Wait(pid, 20) != 0)
-            throw std::runtime_error(std::string(subject) + " did not end on Escape");
     }
 }
 
