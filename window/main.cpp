@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = tumblepick::HandleCommandLine(argc, argv))
         return *status;
-    if (!tumblepick::DisplayCanBeOpened(argc, argv))
+    if (!tumblepick::StartDisplayCheck(argc, argv))
         return tumblepick::NoDisplayStatus;
     // Qt's own start is mostly talk with the display; the font configuration
     // is read beside it.

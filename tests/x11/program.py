@@ -46,7 +46,7 @@ class Program:
 
     _count = 0
 
-    def __init__(self, session, build_dir, scale=None, cups_server=None):
+    def __init__(self, session, build_dir, scale=None, cups_server=None, args=()):
         self.session = session
         env = {k: session.env[k] for k in ("PATH", "LANG", "HOME", "XDG_RUNTIME_DIR", "DISPLAY",
                                            "DBUS_SESSION_BUS_ADDRESS", "CUPS_SERVER")}
@@ -64,7 +64,7 @@ class Program:
         self.env = env
         Program._count += 1
         self.log_name = "tumblepick-%d" % Program._count
-        self.proc = session.spawn([str(program)], self.log_name, env=env)
+        self.proc = session.spawn([str(program)] + list(args), self.log_name, env=env)
         self.wid = wait_for("the main window to be mapped and framed", self._framed, timeout=30)
         wait_for("the program on the accessibility bus", self._frame_showing, timeout=30)
         self._settle()

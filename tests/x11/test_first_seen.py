@@ -95,6 +95,13 @@ class FirstSeenChecks:
 class FirstSeenOn1280x1024(FirstSeenChecks, DesktopCase):
     screen = (1280, 1024)
 
+    def test_qt_warnings_of_the_start_still_reach_the_terminal(self):
+        # Qt's messages wait at the start until the display has answered the
+        # program's own check; then they go on as Qt would print them.
+        w = self.start_program(args=["-style", "no-such-style"])
+        self.assertIn("invalid style override 'no-such-style'", w.output())
+        self.assertEqual(w.output().count("invalid style override"), 1, w.output())
+
 
 class FirstSeenOn1024x768(FirstSeenChecks, DesktopCase):
     screen = (1024, 768)

@@ -50,10 +50,10 @@ class DesktopCase(unittest.TestCase):
         cls.addClassCleanup(cls.session.stop)
         cls.session.start()
 
-    def start_program(self, scale=None, cups_server=None):
+    def start_program(self, scale=None, cups_server=None, args=()):
         """A program for this case alone, ended when the case ends; it prints
         through the session's private scheduler unless given another."""
-        program = Program(self.session, BUILD_DIR, scale, cups_server)
+        program = Program(self.session, BUILD_DIR, scale, cups_server, args)
         self.addCleanup(program.stop)
         return Window(program)
 

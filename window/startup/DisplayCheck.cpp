@@ -2,11 +2,14 @@
 
 #include "ProgramInfo.h"
 
+#include <QtGlobal>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -49,6 +52,12 @@ std::string Shown(const char* name)
     return value ? std::string(name) + "=\"" + value + "\"" : std::string(name) + " unset";
 }
 
+void ReportNoDisplay()
+{
+    std::fprintf(stderr, "%s: no X11 or Wayland display could be opened (%s, %s)\n", ProgramName,
+                 Shown("DISPLAY").c_str(), Shown("WAYLAND_DISPLAY").c_str());
+}
+
 // Connects and disconnects; xcb_connect blocks until the server has sent its
 // set-up reply, so the caller bounds the wait.
 bool Connects(const std::string& display)
@@ -59,9 +68,62 @@ bool Connects(const std::string& display)
     return connected;
 }
 
+// Qt's messages from before the display answered, held until it has.
+class HeldMessages
+{
+public:
+    static void Hold() { s_previous = qInstallMessageHandler(&HeldMessages::Handle); }
+
+    // The display answered: the messages waiting, and all after them, go on.
+    static void Release()
+    {
+        qInstallMessageHandler(s_previous);
+        const std::lock_guard lock(s_mutex);
+        s_answered = true;
+        s_released.notify_all();
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        // A display that fails ends the process while this waits.
+        std::unique_lock lock(s_mutex);
+        s_released.wait(lock, [] { return s_answered; });
+        lock.unlock();
+        s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_released;
+    static inline bool s_answered = false;
+};
+
+// Waits for the display's answer, bounded: a server that accepts and never
+// answers would hold the connecting thread for ever, so that one is left
+// behind, and the process ends without joining it.
+void AwaitAnswer(const std::string& display)
+{
+    std::packaged_task<bool()> attempt([display] { return Connects(display); });
+    std::future<bool> result = attempt.get_future();
+    std::thread(std::move(attempt)).detach();
+    const bool answered =
+        result.wait_for(std::chrono::seconds(DisplayAnswerSeconds)) == std::future_status::ready &&
+        result.get();
+    if (answered) {
+        HeldMessages::Release();
+        return;
+    }
+    ReportNoDisplay();
+    std::fflush(stderr);
+    // Qt is connecting on the window's thread, or waiting in a held message;
+    // nothing it has started needs an orderly end.
+    std::_Exit(NoDisplayStatus);
+}
+
 } // namespace
 
-bool DisplayCanBeOpened(int argc, char* argv[])
+bool StartDisplayCheck(int argc, char* argv[])
 {
     const std::string platform = ChosenPlatform(argc, argv);
     if (platform.empty())
@@ -70,22 +132,13 @@ bool DisplayCanBeOpened(int argc, char* argv[])
         return true;
 
     const std::string display = ChosenDisplay(argc, argv);
-    bool answered = false;
-    if (!display.empty()) {
-        // A server that accepts and never answers would hold the thread for
-        // ever: it is left behind, and the process ends without joining it.
-        std::packaged_task<bool()> attempt([display] { return Connects(display); });
-        std::future<bool> result = attempt.get_future();
-        std::thread(std::move(attempt)).detach();
-        answered = result.wait_for(std::chrono::seconds(DisplayAnswerSeconds)) ==
-                       std::future_status::ready &&
-                   result.get();
+    if (display.empty()) {
+        ReportNoDisplay();
+        return false;
     }
-    if (answered)
-        return true;
-    std::fprintf(stderr, "%s: no X11 or Wayland display could be opened (%s, %s)\n", ProgramName,
-                 Shown("DISPLAY").c_str(), Shown("WAYLAND_DISPLAY").c_str());
-    return false;
+    HeldMessages::Hold();
+    std::thread(AwaitAnswer, display).detach();
+    return true;
 }
 
 } // namespace tumblepick

@@ -1,8 +1,15 @@
 #pragma once
-// Whether the window can reach a display, asked before QApplication starts.
+// Whether the window can reach a display, asked while QApplication starts.
 // Qt aborts (and dumps core) when its platform plugin cannot connect, and
 // waits for ever on an X server that accepts a connection but never answers;
 // this check turns both into one line on standard error and exit status 1.
+//
+// The question goes to the display on a thread of its own, beside Qt's own
+// connection, as waiting for its answer before starting Qt held the start up
+// by about 1.5 ms. Until the display has answered, Qt's messages wait for the
+// answer, so that a display that fails is reported by the one line and not by
+// Qt's warnings and abort: the check ends the process itself, from its thread,
+// once the display has failed or let the time run out.
 //
 // The window is an X11 window: it places itself on the screen, which a
 // Wayland client cannot. On a Wayland desktop it runs through XWayland, so
@@ -18,8 +25,9 @@ inline constexpr int NoDisplayStatus = 1;
 // How long an X server has to answer the connection before it counts as gone.
 inline constexpr int DisplayAnswerSeconds = 10;
 
-// Chooses the platform and, for X11, opens and closes a connection to the
-// display. Returns false after printing why on standard error.
-bool DisplayCanBeOpened(int argc, char* argv[]);
+// Chooses the platform and, for X11, starts asking the display; returns at
+// once. Returns false after printing why on standard error when no display is
+// named at all. Call it once, before QApplication.
+bool StartDisplayCheck(int argc, char* argv[]);
 
 } // namespace tumblepick
