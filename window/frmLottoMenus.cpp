@@ -4,6 +4,7 @@
 #include "frmLotto.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -12,7 +13,10 @@ namespace tumblepick {
 void frmLotto::createMenus()
 {
     // The menu bar stays in the window, so the client area below it keeps
-    // its size whatever the desktop does with menus.
+    // its size whatever the desktop does with menus. Said before the bar is
+    // made, as the bar would otherwise ask the session bus whether the
+    // desktop shows menus of its own, a round trip at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     menuBar()->setNativeMenuBar(false);
 
     m_mnuTumblepick = menuBar()->addMenu(QStringLiteral("Tumblepick"));
