@@ -52,6 +52,16 @@ constexpr Point CountLeftArrow{328 + 7, 40 + 8};
 // the pointer rests here between clicks, so that no button under it lights
 // up when it is enabled.
 constexpr Point Aside{620, 30};
+// The screen: wide enough that the three windows stand side by side (the
+// program centres itself, the floors are moved to the left and right edges).
+constexpr int ScreenWidth = 2560;
+constexpr int ScreenHeight = 1200;
+// On the desktop below all three windows, in screen pixels: the pointer rests
+// here through the runs started by keys. Qt asks the X server where the
+// pointer is whenever a widget is shown in the window the pointer is over,
+// so a pointer resting on one window and not on the other would cost one of
+// them a round trip per label shown, or per run, that the other never pays.
+constexpr Point OnTheDesktop{ScreenWidth / 2, ScreenHeight - 40};
 constexpr int ClientHeight = 412;
 // How many counted rounds a build runs before the other build's turn.
 constexpr int RoundsPerTurn = 10;
@@ -99,6 +109,12 @@ public:
     void Rest()
     {
         m_watch.MoveTo(Aside.x, Aside.y + MenuBar());
+        Settle();
+    }
+
+    void RestOnTheDesktop()
+    {
+        m_watch.MoveToScreen(OnTheDesktop.x, OnTheDesktop.y);
         Settle();
     }
 
@@ -168,6 +184,7 @@ void CompareWithEarlierBuild(XSession& session, Driver& drive, const std::string
             const pid_t pid = drive.Start(session, build.path, ProgramTitle, build.subject);
             drive.Focus(ProgramTitle);
             drive.CountToMaximum();
+            drive.RestOnTheDesktop();
             // The first run of each turn warms the build up and is not counted.
             for (int round = -1; round < count; ++round) {
                 drive.Focus(ProgramTitle);
@@ -197,9 +214,7 @@ int main(int argc, char* argv[])
     const std::vector<std::string>& paths = arguments.programs;
     Samples samples;
     try {
-        // Wide enough that the three windows stand side by side: the program
-        // centres itself, the floors are moved to the left and right edges.
-        XSession session(2560, 1200);
+        XSession session(ScreenWidth, ScreenHeight);
         session.StartPrinter(TUMBLEPICK_PRIVATE_CUPS);
         WindowWatch watch(session.Display());
         Driver drive(watch, samples);
@@ -217,6 +232,7 @@ int main(int argc, char* argv[])
         // pointer leaves, and is repainted once more after it is enabled.
         drive.Focus(ProgramTitle);
         drive.CountToMaximum();
+        drive.RestOnTheDesktop();
         for (int round = -1; round < rounds; ++round) {
             drive.Focus(ProgramTitle);
             drive.TimeKey("tumblepick", "lotto20_enter_to_painted_ms", round, "Return");
@@ -233,6 +249,7 @@ int main(int argc, char* argv[])
         drive.Focus(ProgramTitle);
         drive.Key("k", true);
         drive.CountToMaximum();
+        drive.RestOnTheDesktop();
         for (int round = -1; round < rounds; ++round) {
             drive.Focus(ProgramTitle);
             drive.TimeKey("tumblepick", "keno5_enter_to_painted_ms", round, "Return");

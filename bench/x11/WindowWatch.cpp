@@ -353,7 +353,12 @@ void WindowWatch::MoveTo(int x, int y)
     int rootX = 0, rootY = 0;
     Window child;
     XTranslateCoordinates(m_display, m_current->window, m_root, x, y, &rootX, &rootY, &child);
-    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), rootX, rootY, CurrentTime);
+    MoveToScreen(rootX, rootY);
+}
+
+void WindowWatch::MoveToScreen(int x, int y)
+{
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, CurrentTime);
     XFlush(m_display);
 }
 

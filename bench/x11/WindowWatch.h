@@ -46,6 +46,8 @@ public:
     Clock::time_point Key(const char* keysym, bool alt = false);
     // Moves the pointer to a point of the watched window.
     void MoveTo(int x, int y);
+    // Moves the pointer to a point of the screen.
+    void MoveToScreen(int x, int y);
     // Presses and releases the left button where the pointer is.
     Clock::time_point Click();
     // Asks the window manager to activate the watched window, and moves it.
