@@ -1,19 +1,22 @@
 // The buttons and the scroll bar drawn from kept pictures of their looks:
 // each look is what Qt itself draws for the same control in the same state
-// (to within the rounding of a smoothed edge), and a control that changes
-// state and back shows each state's own look, never one kept for another.
+// (to within the rounding of a smoothed edge), a control that changes
+// state and back shows each state's own look, never one kept for another,
+// and the style draws each look once after the control's first paint.
 
 #include "Buttons.h"
 #include "ScrollBar.h"
 
 #include <QCursor>
 #include <QImage>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <array>
 #include <functional>
+#include <memory>
 
 using namespace tumblepick;
 
@@ -24,6 +27,7 @@ class WindowKeptLooksTest : public QObject
 private Q_SLOTS:
     void looksAreQtsOwnInEveryState_data();
     void looksAreQtsOwnInEveryState();
+    void eachLookIsDrawnOnceAfterTheFirstPaint();
 };
 
 namespace {
@@ -171,6 +175,52 @@ void WindowKeptLooksTest::looksAreQtsOwnInEveryState()
             QVERIFY2(Difference(kept.at(a), kept.at(b)) > 1,
                      qPrintable(QString::number(a * 10 + b)));
     }
+}
+
+namespace {
+
+// The application's style, counting how often it draws a push button.
+class CountingStyle final : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_PushButton)
+            ++drawn;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable int drawn = 0;
+};
+
+} // namespace
+
+void WindowKeptLooksTest::eachLookIsDrawnOnceAfterTheFirstPaint()
+{
+    // Runs disable the button and "&Clear" enables it again, over and over:
+    // after the first time round, every paint is a copy of a kept picture.
+    const auto style = std::make_unique<CountingStyle>();
+    QWidget parent;
+    auto* button = new CommandButton(QStringLiteral("&Clear"), &parent);
+    button->setStyle(style.get());
+    button->setFocusPolicy(Qt::NoFocus);
+    QCursor::setPos(0, 0);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(style->drawn > 0);
+
+    QList<int> drawnEachTime;
+    for (int time = 0; time < 3; ++time) {
+        const int before = style->drawn;
+        button->setEnabled(false);
+        button->repaint();
+        button->setEnabled(true);
+        button->repaint();
+        drawnEachTime.append(style->drawn - before);
+    }
+    QVERIFY2(drawnEachTime.first() <= 2, qPrintable(QString::number(drawnEachTime.first())));
+    QCOMPARE(drawnEachTime.mid(1), QList<int>({0, 0}));
 }
 
 QTEST_MAIN(WindowKeptLooksTest)

@@ -6,27 +6,25 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QSet>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
 
 namespace tumblepick {
 
 namespace {
 
-// The looks drawn once and not kept yet. A look is kept the second time it
-// is drawn: most controls show most of their looks only once, at the
-// window's start, which then keeps no pictures and spends nothing on them.
-// A handful of names at most; should there ever be many, they are forgotten.
-bool SeenBefore(const QString& look)
+// Whether the control has been painted before. Its first paint shows the
+// look it starts with, most often the only time it shows it: that one is
+// drawn straight and not kept, so the window's start keeps no pictures and
+// spends nothing on them. Any look after that is a change of state, which
+// runs and "&Clear" make back and forth, and is kept the first time.
+bool PaintedBefore(QWidget& control)
 {
-    static QSet<QString> seen;
-    constexpr qsizetype MostRemembered = 256;
-    if (seen.remove(look))
+    static const char* const Painted = "tumblepick-painted";
+    if (control.property(Painted).toBool())
         return true;
-    if (seen.size() >= MostRemembered)
-        seen.clear();
-    seen.insert(look);
+    control.setProperty(Painted, true);
     return false;
 }
 
@@ -37,7 +35,7 @@ void PaintKeptLook(QWidget& control, const QString& look,
 {
     QPixmap picture;
     if (!QPixmapCache::find(look, &picture)) {
-        if (!SeenBefore(look)) {
+        if (!PaintedBefore(control)) {
             // Qt sets up a painter on the control as the control's own paint
             // event has it.
             QPainter painter(&control);
