@@ -14,6 +14,9 @@ namespace tumblepick {
 
 namespace {
 
+// Set on a control at its first paint.
+constexpr char PaintedProperty[] = "tumblepick-painted";
+
 // Whether the control has been painted before. Its first paint shows the
 // look it starts with, most often the only time it shows it: that one is
 // drawn straight and not kept, so the window's start keeps no pictures and
@@ -21,10 +24,9 @@ namespace {
 // runs and "&Clear" make back and forth, and is kept the first time.
 bool PaintedBefore(QWidget& control)
 {
-    static const char* const Painted = "tumblepick-painted";
-    if (control.property(Painted).toBool())
+    if (control.property(PaintedProperty).toBool())
         return true;
-    control.setProperty(Painted, true);
+    control.setProperty(PaintedProperty, true);
     return false;
 }
 
