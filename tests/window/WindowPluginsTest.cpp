@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <algorithm>
 
@@ -70,6 +71,20 @@ void WindowPluginsTest::styleStaysTheOneQtChose()
     const QList<QSize> sizes = sorted(style->standardIcon(arrow).availableSizes());
     QVERIFY(!sizes.isEmpty());
     QCOMPARE(sizes, sorted(style->baseStyle()->standardIcon(arrow).availableSizes()));
+    // The same pictures, read when they are first asked for, either way round
+    // and on a screen of twice the density too.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QStyleOption option;
+        option.direction = direction;
+        const QIcon ours = style->standardIcon(arrow, &option);
+        const QIcon qts = style->baseStyle()->standardIcon(arrow, &option);
+        for (const QSize& size : sizes + QList<QSize>{QSize(12, 12), QSize(100, 100)})
+            QCOMPARE(ours.actualSize(size), qts.actualSize(size));
+        for (const QSize& size : sizes)
+            for (const qreal ratio : {1.0, 2.0})
+                QCOMPARE(ours.pixmap(size, ratio).toImage().convertToFormat(QImage::Format_ARGB32),
+                         qts.pixmap(size, ratio).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 QTEST_MAIN(WindowPluginsTest)
