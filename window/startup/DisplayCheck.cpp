@@ -4,12 +4,11 @@
 
 #include <QtGlobal>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <future>
-#include <mutex>
+#include <latch>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -78,25 +77,19 @@ public:
     static void Release()
     {
         qInstallMessageHandler(s_previous);
-        const std::lock_guard lock(s_mutex);
-        s_answered = true;
-        s_released.notify_all();
+        s_answered.count_down();
     }
 
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         // A display that fails ends the process while this waits.
-        std::unique_lock lock(s_mutex);
-        s_released.wait(lock, [] { return s_answered; });
-        lock.unlock();
+        s_answered.wait();
         s_previous(type, context, message);
     }
 
     static inline QtMessageHandler s_previous = nullptr;
-    static inline std::mutex s_mutex;
-    static inline std::condition_variable s_released;
-    static inline bool s_answered = false;
+    static inline std::latch s_answered{1};
 };
 
 // Waits for the display's answer, bounded: a server that accepts and never
