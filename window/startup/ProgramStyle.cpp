@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <optional>
 
 namespace tumblepick {
 
@@ -91,25 +92,23 @@ public:
 private:
     const QIcon& Arrow()
     {
-        if (!m_read) {
-            m_read = true;
+        if (!m_arrow) {
             m_arrow = ReadArrow(m_rightToLeft);
-            if (m_arrow.isNull() && m_base != nullptr) {
+            if (m_arrow->isNull() && m_base != nullptr) {
                 QStyleOption option;
                 option.direction = m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
                 m_arrow =
                     m_base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
             }
         }
-        return m_arrow;
+        return *m_arrow;
     }
 
     bool m_rightToLeft = false;
     // The base style, whose own arrow stands in should a later Qt name its
     // files otherwise.
     QPointer<const QStyle> m_base;
-    bool m_read = false;
-    QIcon m_arrow;
+    std::optional<QIcon> m_arrow; // once read
 };
 
 class ProgramStyle final : public QProxyStyle
