@@ -14,10 +14,10 @@ void frmLotto::createMenus()
 {
     // The menu bar stays in the window, so the client area below it keeps
     // its size whatever the desktop does with menus. Said before the bar is
-    // made, as the bar would otherwise ask the session bus whether the
-    // desktop shows menus of its own, a round trip at every start.
+    // made, so that the bar is never the desktop's and does not ask the
+    // session bus whether the desktop shows menus of its own, a round trip
+    // at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    menuBar()->setNativeMenuBar(false);
 
     m_mnuTumblepick = menuBar()->addMenu(QStringLiteral("Tumblepick"));
     m_mnuTumblepick->setObjectName(QStringLiteral("mnuTumblepick"));
