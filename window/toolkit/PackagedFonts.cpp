@@ -30,10 +30,14 @@ QList<PackagedFamily> NeededFamilies()
 QStringList LoadPackagedFonts(const QString& folder)
 {
     const QDir root(folder);
+    // The list of families, not hasFamily(): that asks fontconfig to resolve
+    // each name as an alias first, about 0.2 ms a name at every start, and a
+    // family this program needs is installed under its own name or not at all.
+    const QStringList installed = QFontDatabase::families();
     QStringList loaded;
     for (const PackagedFamily& needed : NeededFamilies()) {
         const QString family = QString::fromLatin1(needed.family);
-        if (QFontDatabase::hasFamily(family))
+        if (installed.contains(family, Qt::CaseInsensitive))
             continue;
         bool any = false;
         for (const QString& file : needed.files) {

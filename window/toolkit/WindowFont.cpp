@@ -2,6 +2,7 @@
 
 #include "WindowFont.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace tumblepick {
@@ -14,10 +15,30 @@ QStringList WindowFontFamilies()
             QStringLiteral("DejaVu Sans Condensed")};
 }
 
+namespace {
+
+// The first of the faces that is installed, alone; all of them, for Qt's own
+// fallback, where none is. Given the whole list, Qt looks for "System" in
+// vain and then works out fontconfig's fallbacks for each name it tries
+// before it settles on the face it would have taken anyway: about 1 ms of
+// every start.
+QStringList FacesToTry()
+{
+    const QStringList faces = WindowFontFamilies();
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : faces) {
+        if (installed.contains(face, Qt::CaseInsensitive))
+            return {face};
+    }
+    return faces;
+}
+
+} // namespace
+
 QFont WindowFont()
 {
     QFont font;
-    font.setFamilies(WindowFontFamilies());
+    font.setFamilies(FacesToTry());
     font.setPointSizeF(WindowFontPoints);
     font.setWeight(QFont::Bold);
     font.setItalic(false);

@@ -16,6 +16,7 @@ inline constexpr double WindowFontPoints = 9.75;
 // it is mapped to.
 QStringList WindowFontFamilies();
 
+// The first of those faces that is installed; where none is, all of them.
 QFont WindowFont();
 
 } // namespace tumblepick
