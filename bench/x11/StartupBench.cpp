@@ -1,10 +1,14 @@
-// Start-up benchmark: starts the program and the bare Qt window one after the
-// other, round by round, on a private X server with openbox, and measures for
-// each start the time to the mapped window, the time to the first complete
-// paint (the first picture of the window that equals the one it settles on),
-// the peak memory (VmHWM) and the time from Escape to the end of the process.
+// Start-up benchmark: starts the program, the bare Qt window and the captions
+// floor one after the other, round by round, on a private X server with
+// openbox, and measures for each start the time to the mapped window, the
+// time to the first complete paint (the first picture of the window that
+// equals the one it settles on), the peak memory (VmHWM) and the time from
+// Escape to the end of the process. The goals are ratios to the bare window;
+// the captions floor, the same window as plain Qt makes it, shows how much of
+// the rest is Qt's own.
 //
-//   tumblepick_startup_bench [--rounds N] [--csv FILE] PROGRAM BARE_WINDOW
+//   tumblepick_startup_bench [--rounds N] [--csv FILE] [--before PROGRAM]
+//       PROGRAM BARE_WINDOW CAPTIONS_FLOOR
 
 #include "BenchArguments.h"
 #include "ProgramTitle.h"
@@ -77,18 +81,18 @@ bool Round(XSession& session, WindowWatch& watch, const Subject& subject, int ro
 }
 
 double MedianRatio(const Samples& samples, const char* metric,
-                   const char* floorName = "bare_qt_window")
+                   const char* floorName = "bare_qt_window", const char* subject = "tumblepick")
 {
     const double floor = Summarise(samples.Of(floorName, metric)).median;
-    return floor > 0 ? Summarise(samples.Of("tumblepick", metric)).median / floor : 0;
+    return floor > 0 ? Summarise(samples.Of(subject, metric)).median / floor : 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const BenchArguments arguments =
-        ParseBenchArguments(argc, argv, 30, "startup_bench.csv", {"PROGRAM", "BARE_WINDOW"});
+    const BenchArguments arguments = ParseBenchArguments(
+        argc, argv, 30, "startup_bench.csv", {"PROGRAM", "BARE_WINDOW", "CAPTIONS_FLOOR"});
     if (arguments.rounds < 1)
         return 2;
     const int rounds = arguments.rounds;
@@ -97,6 +101,7 @@ int main(int argc, char* argv[])
     std::vector<Subject> subjects = {
         {"tumblepick", paths[0], tumblepick::WindowTitleText},
         {"bare_qt_window", paths[1], "Bare Qt window"},
+        {"captions_floor", paths[2], "Captions floor"},
     };
     if (!arguments.before.empty())
         subjects.push_back({"earlier_build", arguments.before, tumblepick::WindowTitleText});
@@ -137,6 +142,14 @@ int main(int argc, char* argv[])
     PrintRatio("first complete paint", MedianRatio(samples, "first_complete_paint_ms"), "<= 1.35");
     PrintRatio("peak memory", MedianRatio(samples, "peak_memory_mb"), "<= 1.30");
     PrintRatio("exit after Escape", MedianRatio(samples, "exit_after_escape_ms"), "<= 1.00");
+    std::printf("Ratios to the captions floor (the same window as plain Qt makes it), medians:\n");
+    PrintRatio("first complete paint, program / captions floor",
+               MedianRatio(samples, "first_complete_paint_ms", "captions_floor"), "-");
+    PrintRatio("first complete paint, captions floor / bare",
+               MedianRatio(samples, "first_complete_paint_ms", "bare_qt_window", "captions_floor"),
+               "-");
+    PrintRatio("peak memory, captions floor / bare",
+               MedianRatio(samples, "peak_memory_mb", "bare_qt_window", "captions_floor"), "-");
     if (!arguments.before.empty()) {
         std::printf("Ratios, program / earlier build, medians:\n");
         for (const char* metric :
