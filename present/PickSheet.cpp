@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "ProgramTexts.h"
+#include "TwipUnit.h"
 
 #include <span>
 
@@ -34,6 +35,9 @@ constexpr NumberSlot KenoLineSlots[] = {
     {0, "", 22},   {26, "-", 27}, {31, "-", 32}, {36, "-", 37},
     {41, "-", 42}, {46, "-", 0},  {50, "-", 51}, {55, "-", 56},
 };
+
+// The header starts an inch in from the paper's top left corner.
+constexpr int SheetMargin = TwipsPerInch;
 
 constexpr int TagColumn = 11;
 constexpr int CloseColumn = 19;
@@ -76,11 +80,11 @@ SetLayout LayoutOf(GameKind game)
 
 void PrintHeader(Printer& printer)
 {
-    printer.SetCurrentX(1440);
-    printer.SetCurrentY(1440);
+    printer.SetCurrentX(SheetMargin);
+    printer.SetCurrentY(SheetMargin);
     printer.Print({{0, WindowTitle}});
     // The end of the line has brought the position back to the left edge.
-    printer.SetCurrentX(1440);
+    printer.SetCurrentX(SheetMargin);
     printer.Print({{0, SheetGreeting}});
     printer.Print({});
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr int RowStep = 480;
 constexpr std::int16_t ColumnLength = 10;
 constexpr int SecondColumnLeft = 6100;
-constexpr int FirstRowTop = 1080;
+constexpr int FirstRowTop = FirstLabelTop;
 
 // A Keno label is twice the ordinary height, so its step is twice the
 // ordinary step too.

@@ -3,6 +3,7 @@
 // starts centred on the screen and takes the theme's icon once it is shown.
 
 #include "ClientArea.h"
+#include "GameKind.h"
 #include "NumberText.h"
 #include "ProgramIcon.h"
 #include "Screen.h"
@@ -20,9 +21,14 @@ namespace tumblepick {
 
 namespace {
 
-// The count's two limits: two columns of ten labels, or five Keno labels.
-constexpr std::int16_t OrdinaryMaximum = 20;
-constexpr std::int16_t KenoMaximum = 5;
+// The count's two limits, as the games' rules give them: two columns of ten
+// labels, or five Keno labels. The five other games share the first.
+constexpr std::int16_t OrdinaryMaximum = RuleOf(GameKind::Lotto).maxSets;
+constexpr std::int16_t KenoMaximum = RuleOf(GameKind::Keno).maxSets;
+static_assert(RuleOf(GameKind::BigGame).maxSets == OrdinaryMaximum &&
+              RuleOf(GameKind::Cash5).maxSets == OrdinaryMaximum &&
+              RuleOf(GameKind::Pick4).maxSets == OrdinaryMaximum &&
+              RuleOf(GameKind::Pick3).maxSets == OrdinaryMaximum);
 
 // The five ordinary games share one rule: leave the Keno limit.
 void RaiseToOrdinaryMaximum(ScrollBar& count)

@@ -4,8 +4,10 @@
 
 #include "Buttons.h"
 #include "ClientArea.h"
+#include "GameKind.h"
 #include "LabelArray.h"
 #include "ProgramIcon.h"
+#include "ResultLabelSizes.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "WindowFont.h"
@@ -180,7 +182,8 @@ void frmLotto::createCountControls()
 
     m_hsbHowMany = new ScrollBar(m_client);
     m_hsbHowMany->setObjectName(QStringLiteral("hsbHowMany"));
-    m_hsbHowMany->setRange(1, 20);
+    // Lotto is selected at the start, so the count takes its limit.
+    m_hsbHowMany->setRange(1, RuleOf(GameKind::Lotto).maxSets);
     m_hsbHowMany->setValue(1);
     m_hsbHowMany->setFocusPolicy(Qt::ClickFocus);
     m_hsbHowMany->setAccessibleName(QStringLiteral("How Many Games?"));
@@ -194,8 +197,8 @@ void frmLotto::createResultLabel()
     SetUpLabel(first, Black, Qt::AlignLeft | Qt::AlignVCenter);
     first.setIndent(3);
     first.setEnabled(false);
-    m_lblSet->SetLeft(0, 2640);
-    m_lblSet->SetTop(0, 1080);
+    m_lblSet->SetLeft(0, FirstLabelLeft);
+    m_lblSet->SetTop(0, FirstLabelTop);
     m_lblSet->SetWidth(0, OrdinaryLabelWidth);
     m_lblSet->SetHeight(0, OrdinaryLabelHeight);
     m_lblSet->SetVisible(0, false);

@@ -5,6 +5,7 @@
 // the smallest size still easy to read, where it is not.
 
 #include "PrinterDocument.h"
+#include "TwipUnit.h"
 
 #include <QFont>
 #include <QString>
@@ -15,7 +16,7 @@ namespace tumblepick {
 
 // The resolution the sheet is measured and painted at: one painter unit of a
 // device at this many dots per inch is one twip.
-inline constexpr int PrintDotsPerInch = 1440;
+inline constexpr int PrintDotsPerInch = TwipsPerInch;
 
 // The sheet's own size, and the smallest it may be printed at to fit the paper.
 inline constexpr double PrintFontPoints = 12;

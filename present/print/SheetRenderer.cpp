@@ -3,6 +3,7 @@
 #include "PrintFont.h"
 #include "ProgramTexts.h"
 #include "SheetFit.h"
+#include "TwipUnit.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -15,7 +16,7 @@ namespace tumblepick {
 namespace {
 
 constexpr double TwipsPerPoint = 20.0;
-constexpr double TwipsPerMillimetre = 1440 / 25.4;
+constexpr double TwipsPerMillimetre = TwipsPerInch / 25.4;
 
 RenderResult Failure(const QString& why)
 {

@@ -2,6 +2,8 @@
 
 #include "Twips.h"
 
+#include "TwipUnit.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -10,8 +12,6 @@
 namespace tumblepick {
 
 namespace {
-
-constexpr double TwipsPerInch = 1440;
 
 // A screen that reports no sensible resolution is taken as a 96-dpi one.
 double PerPixel(double dotsPerInch)
