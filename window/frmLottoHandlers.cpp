@@ -171,10 +171,7 @@ bool frmLotto::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client && event->type() == QEvent::Paint && !m_themeIconAsked) {
         m_themeIconAsked = true;
         m_client->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            if (const QIcon themed = ThemeProgramIcon(); !themed.isNull())
-                setWindowIcon(themed);
-        });
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ThemeProgramIcon(windowIcon())); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
