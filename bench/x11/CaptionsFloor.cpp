@@ -107,6 +107,9 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // As in the program: the menu bar stays in the window and never asks the
+    // session bus whether the desktop would show it instead.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     CaptionsFloor window;
     window.show();
     return QApplication::exec();
