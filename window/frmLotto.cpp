@@ -98,14 +98,6 @@ void frmLotto::SetControlEnabled(Control control, bool enabled)
     widget->setEnabled(enabled);
 }
 
-bool frmLotto::IsControlEnabled(Control control) const
-{
-    if (const QAction* action = ControlAction(control))
-        return action->isEnabled();
-    const QWidget* widget = ControlWidget(control);
-    return widget != nullptr && widget->isEnabled();
-}
-
 void frmLotto::SetMenuChecked(Control menuItem, bool checked)
 {
     if (QAction* action = ControlAction(menuItem))

@@ -109,7 +109,6 @@ public:
 
     // What the run and the commands switch, by the control's name.
     void SetControlEnabled(Control control, bool enabled);
-    bool IsControlEnabled(Control control) const;
     void SetMenuChecked(Control menuItem, bool checked);
     bool IsSelected(Control option) const;
 

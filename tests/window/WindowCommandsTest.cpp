@@ -31,7 +31,7 @@ struct Expected
 QString StateProblem(frmLotto& window, const Expected& expected)
 {
     for (Control control : LockedDuringResults) {
-        if (window.IsControlEnabled(control) == expected.locked)
+        if (test::IsEnabled(window, control) == expected.locked)
             return QStringLiteral("control %1 is %2")
                 .arg(int(control))
                 .arg(expected.locked ? QStringLiteral("enabled") : QStringLiteral("disabled"));
@@ -136,8 +136,12 @@ void WindowCommandsTest::clearBringsTheWindowBackToReady()
             QVERIFY(label->text().isEmpty());
     }
     QCOMPARE(shownLabels, 2);
-    QCOMPARE(window.Client()->findChildren<QLabel*>().size(), 3 + labels.Pooled());
-    QCOMPARE(labels.Pooled(), count - 1);
+    QCOMPARE(window.Client()->findChildren<QLabel*>().size(), 2 + count);
+    // The kept ones answer to no element's name.
+    int unnamed = 0;
+    for (const QLabel* label : window.Client()->findChildren<QLabel*>())
+        unnamed += label->objectName().isEmpty() ? 1 : 0;
+    QCOMPARE(unnamed, count - 1);
     QVERIFY(labels.Label(0)->isHidden());
     QCOMPARE(labels.Text(0), QString());
     QCOMPARE(labels.Label(0)->accessibleDescription(), QString());

@@ -214,7 +214,9 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     QCOMPARE(box->windowModality(), Qt::WindowModal);
     QVERIFY2(box->Text().startsWith(QStringLiteral("Sending the pick sheet to the printer")),
              qPrintable(box->Text()));
-    QCOMPARE(box->Button()->text(), QStringLiteral("&Leave Now"));
+    auto* leaveNow = box->findChild<QPushButton*>();
+    QVERIFY(leaveNow != nullptr);
+    QCOMPARE(leaveNow->text(), QStringLiteral("&Leave Now"));
     // The window keeps handling events while it waits.
     QTest::qWait(300);
     QCOMPARE(m_scene->ends.ends, 0);
@@ -223,7 +225,7 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     if (end == QLatin1String("taken"))
         m_scene->log.Release();
     else if (end == QLatin1String("Leave Now"))
-        QTest::mouseClick(box->Button(), Qt::LeftButton);
+        QTest::mouseClick(leaveNow, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(m_scene->ends.ends, 1, 10000);
     const qint64 endedAfter = sinceSent.elapsed();
     QVERIFY2(

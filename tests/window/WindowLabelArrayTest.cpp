@@ -107,6 +107,21 @@ struct ShownParent
     }
 };
 
+// The layer the labels stand on, found as the window's controls are.
+QWidget* Layer(const QWidget& parent)
+{
+    return parent.findChild<QWidget*>(QStringLiteral("lblSetLayer"));
+}
+
+// The labels kept from removed elements, which answer to no element's name.
+int PooledLabels(const QWidget& parent)
+{
+    int pooled = 0;
+    for (const QLabel* label : parent.findChildren<QLabel*>())
+        pooled += label->objectName().isEmpty() ? 1 : 0;
+    return pooled;
+}
+
 } // namespace
 
 void WindowLabelArrayTest::lineBreaksBecomeLineFeeds_data()
@@ -153,8 +168,8 @@ void WindowLabelArrayTest::newElementCopiesElementZeroAsItStandsThen()
     labels.Create(1);
     QLabel& copy = *labels.Label(1);
     QVERIFY(copy.isHidden());
-    QCOMPARE(copy.parentWidget(), labels.Layer());
-    QCOMPARE(labels.Layer()->parentWidget(), &parent);
+    QCOMPARE(copy.parentWidget(), Layer(parent));
+    QCOMPARE(Layer(parent)->parentWidget(), &parent);
     QCOMPARE(copy.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(copy.palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(copy.autoFillBackground());
@@ -221,11 +236,10 @@ void WindowLabelArrayTest::elementZeroIsNeverRemoved()
     QPointer<QLabel> first = labels.Label(0);
     QPointer<QLabel> second = labels.Label(1);
     labels.Remove(0);
-    QVERIFY(labels.Exists(0));
-    QVERIFY(!first.isNull());
+    QCOMPARE(labels.Label(0), first.data());
     labels.Remove(1);
-    QVERIFY(!labels.Exists(1));
     QCOMPARE(labels.Label(1), nullptr);
+    QCOMPARE(labels.Count(), 1);
     // Its label is kept for the next element, hidden and empty.
     QVERIFY(!second.isNull());
     QVERIFY(second->isHidden());
@@ -258,6 +272,7 @@ void WindowLabelArrayTest::removedLabelComesBackAsAFreshCopy()
     used->setEnabled(true);
     used->setToolTip(QStringLiteral("stale"));
     labels.Remove(1);
+    QCOMPARE(PooledLabels(parent), 1);
 
     labels.SetWidth(0, 3255);
     labels.SetHeight(0, 375);
@@ -266,7 +281,7 @@ void WindowLabelArrayTest::removedLabelComesBackAsAFreshCopy()
     labels.Create(1);
     QLabel& again = *labels.Label(1);
     QCOMPARE(&again, used);
-    QCOMPARE(labels.Pooled(), 0);
+    QCOMPARE(PooledLabels(parent), 0);
     QVERIFY(again.isHidden());
     QCOMPARE(again.objectName(), QStringLiteral("lblSet_1"));
     QCOMPARE(labels.Width(1), 3255);
@@ -306,10 +321,10 @@ void WindowLabelArrayTest::createdLabelsStandOnALayerOverTheControls()
     QWidget parent;
     parent.resize(632, 412);
     LabelArray labels(parent, TwipScale());
-    QCOMPARE(labels.Layer(), nullptr);
+    QCOMPARE(Layer(parent), nullptr);
     auto* later = new QPushButton(QStringLiteral("later"), &parent);
     labels.Create(1);
-    QWidget* layer = labels.Layer();
+    QWidget* layer = Layer(parent);
     QVERIFY(layer != nullptr);
     // Over the whole parent, above the controls made before the label, even
     // those made after the array; the mouse and the focus pass it by.
@@ -365,7 +380,7 @@ void WindowLabelArrayTest::heldLabelsAppearTogetherAndAloneAreRepainted()
     log.regions.clear();
     {
         const LabelArray::ShownTogether together(labels);
-        QVERIFY(labels.Layer()->isHidden());
+        QVERIFY(Layer(shown.parent)->isHidden());
         QTest::qWait(50);
         QCOMPARE(log.regions.size(), 0);
         // Nested, the labels still wait for the outer end.

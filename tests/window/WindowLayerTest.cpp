@@ -461,7 +461,6 @@ void WindowLayerTest::flagIsConvertedAndDrawnOnThisThread()
     QWidget parent;
     ClientArea area(PaletteBitmap::FromResource(QStringLiteral(":/flag.bmp")), &parent);
     const QImage flag(QStringLiteral(":/flag.bmp"));
-    QCOMPARE(area.Picture().size(), flag.size());
     area.resize(flag.size());
     // The format of the window's surface on X: one with alpha, which Qt
     // blends rather than copies unless told to copy.

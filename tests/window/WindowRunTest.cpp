@@ -185,7 +185,7 @@ void WindowRunTest::CheckSets(GameKind game, int count)
         QCOMPARE(label->frameStyle(), labels.Label(0)->frameStyle());
         QVERIFY(!label->isEnabled());
     }
-    QVERIFY(!labels.Exists(static_cast<std::int16_t>(count)));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblSet_%1").arg(count)), nullptr);
 }
 
 void WindowRunTest::labelsOfAnEarlierRunComeBackAsFreshCopies_data()
@@ -263,7 +263,7 @@ void WindowRunTest::runLocksTheWindow()
     frmLotto& window = m_scene->window;
     Run(GameKind::Cash5, 3, printingOn);
     for (Control control : LockedDuringResults)
-        QVERIFY(!window.IsControlEnabled(control));
+        QVERIFY(!test::IsEnabled(window, control));
     QVERIFY(window.cmdClear()->isEnabled());
     QCOMPARE(window.cmdPrint()->isEnabled(), printingOn);
     QVERIFY(window.cmdExit()->isEnabled());

@@ -25,7 +25,6 @@ public:
     explicit ClientArea(PaletteBitmap picture, QWidget* parent = nullptr);
 
     // The picture as given.
-    const PaletteBitmap& Picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

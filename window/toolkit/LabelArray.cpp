@@ -215,11 +215,6 @@ QString LabelArray::Text(std::int16_t i) const
     return element != nullptr ? element->text : QString();
 }
 
-bool LabelArray::Exists(std::int16_t i) const
-{
-    return Find(i) != nullptr;
-}
-
 QLabel* LabelArray::Label(std::int16_t i) const
 {
     const Element* element = Find(i);
@@ -250,11 +245,6 @@ void LabelArray::SetTwips(std::int16_t i, int Element::*field, int twips)
         element->*field = twips;
         Place(*element);
     }
-}
-
-QWidget* LabelArray::Layer() const
-{
-    return m_layer;
 }
 
 LabelLayer& LabelArray::MadeLayer()

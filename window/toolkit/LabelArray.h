@@ -60,16 +60,10 @@ public:
 
     // The caption exactly as it was set, line breaks as given.
     QString Text(std::int16_t i) const;
-    bool Exists(std::int16_t i) const;
     // The label of element i, or nullptr when element i does not exist.
     QLabel* Label(std::int16_t i) const;
     // How many elements exist, element 0 included.
     int Count() const { return static_cast<int>(m_elements.size()); }
-    // How many labels of removed elements wait, hidden, to be used again.
-    int Pooled() const { return static_cast<int>(m_pool.size()); }
-    // The widget the labels stand on, a child of the parent; nullptr until
-    // the first label is created or shown.
-    QWidget* Layer() const;
 
     // While one lives, the labels that are made visible appear when the last
     // one ends, all at once.

@@ -24,7 +24,6 @@ public:
             std::chrono::milliseconds limit, QWidget* parent);
 
     QString Text() const;
-    QPushButton* Button() const { return m_button; }
 
     // Escape and the box's close box stop the wait, as its button does.
     void reject() override;

@@ -92,6 +92,15 @@ QString ObjectNameOf(Control control)
     return QString::fromStdString(NameOf(control));
 }
 
+bool IsEnabled(const frmLotto& window, Control control)
+{
+    const QString name = ObjectNameOf(control);
+    if (const auto* action = window.findChild<QAction*>(name))
+        return action->isEnabled();
+    const auto* widget = window.findChild<QWidget*>(name);
+    return widget != nullptr && widget->isEnabled();
+}
+
 QList<QRadioButton*> OptionButtonsOf(const frmLotto& window)
 {
     QList<QRadioButton*> buttons;

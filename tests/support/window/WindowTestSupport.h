@@ -128,6 +128,10 @@ private Q_SLOTS:
 // spells it.
 QString ObjectNameOf(Control control);
 
+// Whether the control (a widget or a menu item) is enabled, found by its
+// object name; false where the window has no such control.
+bool IsEnabled(const frmLotto& window, Control control);
+
 // The window's six option buttons, from the top down (OptionButtons).
 QList<QRadioButton*> OptionButtonsOf(const frmLotto& window);
 
