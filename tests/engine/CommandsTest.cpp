@@ -1,11 +1,14 @@
 // "&Clear", "&Print" and the printing switch against the recording window,
-// labels and sheet: the whole order of their steps and the state they leave.
+// labels and sheet: the state they leave, and the orders that matter: a
+// pending sheet goes first, the labels go highest first, the window is
+// unlocked in the run's order, and "&Clear" is off while a sheet is sent.
 
 #include "Commands.h"
 
 #include "RecordingHost.h"
 #include "ResultLabelSizes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,7 +21,7 @@ struct Scene
     // The window after a run of `sets` sets whose labels have the given size.
     Scene(std::int16_t sets, bool printing, int width = OrdinaryLabelWidth,
           int height = OrdinaryLabelHeight)
-        : host(log, sets, {}, {printing}), labels(log), sheet(log, printing)
+        : host(log, sets, {}, printing), labels(log), sheet(log, printing)
     {
         host.ShowingResults(sets, printing);
         labels.Shown(sets, width, height);
@@ -37,6 +40,28 @@ RunLog EnabledAgain()
         steps.push_back("SetEnabled(" + NameOf(control) + ",on)");
     }
     return steps;
+}
+
+// The controls "&Clear" switches: "&Print" and itself off, then the run's
+// locks undone in the run's order.
+RunLog SwitchedByClear()
+{
+    RunLog switched{"SetEnabled(cmdPrint,off)", "SetEnabled(cmdClear,off)"};
+    const RunLog again = EnabledAgain();
+    switched.insert(switched.end(), again.begin(), again.end());
+    return switched;
+}
+
+// The entries of the log that start with the prefix, in order.
+RunLog EntriesStartingWith(const RunLog& log, const std::string& prefix)
+{
+    RunLog entries;
+    for (const std::string& entry : log) {
+        if (entry.rfind(prefix, 0) == 0) {
+            entries.push_back(entry);
+        }
+    }
+    return entries;
 }
 
 struct ClearCase
@@ -59,24 +84,20 @@ TEST_P(ClearAfterRun, DiscardsTheSheetFirstRemovesHighestFirstAndUnlocks)
 
     ClearResults(scene.host, scene.labels, scene.sheet);
 
-    RunLog expected{"KillDoc", "SetEnabled(cmdPrint,off)", "SetEnabled(cmdClear,off)"};
-    for (int k = c.sets - 1; k >= 0; --k) {
-        expected.push_back("SetMaxID(" + std::to_string(k) + ")");
-        if (k > 0) {
-            expected.push_back("Remove(" + std::to_string(k) + ")");
-        }
+    // The unsent sheet is thrown away before anything else happens.
+    ASSERT_FALSE(scene.log.empty());
+    EXPECT_EQ(scene.log.front(), "KillDoc");
+    EXPECT_EQ(std::count(scene.log.begin(), scene.log.end(), "KillDoc"), 1);
+    // The labels the run made go highest first; element 0 stays.
+    RunLog removed;
+    for (int k = c.sets - 1; k >= 1; --k) {
+        removed.push_back("Remove(" + std::to_string(k) + ")");
     }
-    expected.push_back("Empty(0)");
-    expected.push_back("SetVisible(0,off)");
-    const RunLog enabled = EnabledAgain();
-    expected.insert(expected.end(), enabled.begin(), enabled.end());
-    if (c.width == KenoLabelWidth) {
-        expected.push_back("SetWidth(0,3255)");
-    }
-    if (c.height == KenoLabelHeight) {
-        expected.push_back("SetHeight(0,375)");
-    }
-    EXPECT_EQ(scene.log, expected);
+    EXPECT_EQ(EntriesStartingWith(scene.log, "Remove("), removed);
+    // "&Print" and "&Clear" go off, and the controls the run locked come on
+    // again in the run's order, once the sets have gone.
+    EXPECT_EQ(EntriesStartingWith(scene.log, "SetEnabled("), SwitchedByClear());
+    EXPECT_LT(PlaceOf(scene.log, "SetVisible(0,off)"), PlaceOf(scene.log, EnabledAgain().front()));
 
     EXPECT_TRUE(scene.labels.faults.empty());
     ASSERT_EQ(scene.labels.elements.size(), 1u);
@@ -145,8 +166,13 @@ TEST(PrintResultsTest, SendsTheSheetWithClearOffMeanwhileAndOnlyOnce)
     Scene scene(3, true);
 
     PrintResults(scene.host, scene.sheet);
-    EXPECT_EQ(scene.log, (RunLog{"SetEnabled(cmdClear,off)", "EndDoc", "SetEnabled(cmdClear,on)"}));
     EXPECT_EQ(scene.sheet.sent, 1);
+    // "&Clear" is off while the sheet is handed over, and on again after.
+    const std::size_t sent = PlaceOf(scene.log, "EndDoc");
+    ASSERT_LT(sent, scene.log.size());
+    EXPECT_LT(PlaceOf(scene.log, "SetEnabled(cmdClear,off)"), sent);
+    EXPECT_GT(PlaceOf(scene.log, "SetEnabled(cmdClear,on)"), sent);
+    EXPECT_EQ(scene.log.size(), 3u);
 
     // A second press finds nothing to send; the sets stay on show.
     PrintResults(scene.host, scene.sheet);
@@ -171,15 +197,16 @@ TEST(PrintResultsTest, ClearAfterPrintSendsNothingMore)
 TEST(PrintingSwitchTest, OffDiscardsAPendingSheetBeforeMovingTheCheckMarks)
 {
     RunLog log;
-    RecordingHost host(log, 1, {}, {true});
+    RecordingHost host(log, 1, {}, true);
     RecordingSheet sheet(log, true);
-    host.SetChecked(Control::mnuPrintOn, true);
-    host.SetChecked(Control::mnuPrintOff, false);
-    log.clear();
 
     SwitchPrintingOff(host, sheet);
-    EXPECT_EQ(log, (RunLog{"KillDoc", "SetChecked(mnuPrintOn,off)", "SetChecked(mnuPrintOff,on)"}));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "KillDoc");
     EXPECT_FALSE(sheet.pending);
+    EXPECT_EQ(sheet.sent, 0);
+    EXPECT_FALSE(host.checked.at(Control::mnuPrintOn));
+    EXPECT_TRUE(host.checked.at(Control::mnuPrintOff));
 
     // Choosing it again, with nothing pending, leaves the switch as it is.
     SwitchPrintingOff(host, sheet);
@@ -191,14 +218,18 @@ TEST(PrintingSwitchTest, OffDiscardsAPendingSheetBeforeMovingTheCheckMarks)
 TEST(PrintingSwitchTest, OnOnlyMovesTheCheckMarks)
 {
     RunLog log;
-    RecordingHost host(log, 1, {}, {false});
+    RecordingHost host(log, 1, {}, false);
+    RecordingSheet sheet(log);
 
-    SwitchPrintingOn(host);
-    EXPECT_EQ(log, (RunLog{"SetChecked(mnuPrintOff,off)", "SetChecked(mnuPrintOn,on)"}));
     SwitchPrintingOn(host);
     EXPECT_TRUE(host.checked.at(Control::mnuPrintOn));
     EXPECT_FALSE(host.checked.at(Control::mnuPrintOff));
-    // Nothing but the two check marks is touched.
+    SwitchPrintingOn(host);
+    EXPECT_TRUE(host.checked.at(Control::mnuPrintOn));
+    EXPECT_FALSE(host.checked.at(Control::mnuPrintOff));
+    // Nothing but the two check marks is touched: no sheet is ended or
+    // thrown away, no control switched.
+    EXPECT_EQ(EntriesStartingWith(log, "SetChecked("), log);
     EXPECT_EQ(host.enabled, ReadyState());
 }
 

@@ -1,6 +1,8 @@
-// The run against a recording window and a scripted generator: the whole
-// order of its calls, what it draws, shows and prints, and the state it
-// leaves the window in.
+// The run against a recording window and a scripted generator: what it
+// shows, what it writes to the sheet and the state it leaves the window in,
+// and the orders that matter: the window is locked before the sheet's header
+// and the first set, each set is drawn from a fresh seed, and "&Clear" is
+// unlocked only once every set is on show.
 
 #include "QuickPickRun.h"
 
@@ -8,10 +10,8 @@
 #include "RecordingHost.h"
 
 #include <algorithm>
-#include <array>
 #include <gtest/gtest.h>
 #include <map>
-#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,122 +36,125 @@ long Occurrences(const RunLog& log, const std::string& entry)
     return std::count(log.begin(), log.end(), entry);
 }
 
+// The ten locks as the run makes them, in the window's order.
+RunLog Locks()
+{
+    RunLog locks;
+    for (const Control control : LockedDuringResults) {
+        locks.push_back("SetEnabled(" + NameOf(control) + ",off)");
+    }
+    return locks;
+}
+
 struct RecordedRun
 {
     RunLog log;
     RecordingHost host;
     ScriptedGenerator generator;
 
-    RecordedRun(Control option, std::int16_t howMany, std::vector<bool> printing)
-        : host(log, howMany, {option}, std::move(printing)),
-          generator(log, ScriptedTop(GameOfButton(option)))
+    RecordedRun(Control option, std::int16_t howMany, bool printing)
+        : host(log, howMany, {option}, printing), generator(log, ScriptedTop(GameOfButton(option)))
     {
     }
     void Start() { QuickPickRun(host, generator); }
 };
 
-// The conversation the run should have for a count the game allows and a
-// printing switch that does not change.
-RunLog ExpectedLog(Control option, int sets, bool printing)
+// What a run of the game's button should show and print.
+std::vector<std::string> ExpectedShown(Control option, int sets)
 {
     const GameKind game = GameOfButton(option);
-    RunLog log{"HowMany", "SetMaxID(0)"};
-    for (const Control control : LockedDuringResults) {
-        log.push_back("SetEnabled(" + NameOf(control) + ",off)");
-    }
-    log.push_back("PrintingOn");
-    log.push_back(printing ? "PrintHeader" : "SetEnabled(cmdPrint,off)");
-    for (const Control tested : OptionButtons) {
-        log.push_back("IsSelected(" + NameOf(tested) + ")");
-        if (tested == option) {
-            break;
-        }
-    }
+    std::vector<std::string> shown;
     for (int n = 0; n < sets; ++n) {
-        const std::string numbers = TextOf(ScriptedSet(game, n));
-        log.push_back("Reseed");
-        log.insert(log.end(), static_cast<std::size_t>(SetSize(game)), "NextValue");
-        log.push_back("ShowSet(" + std::to_string(n) + "," + NameOf(game) + "," + numbers + ",of " +
-                      std::to_string(sets) + ")");
-        log.push_back("PrintingOn");
-        if (printing) {
-            log.push_back("PrintSet(" + NameOf(game) + "," + std::to_string(n + 1) + "," + numbers +
-                          ")");
+        shown.push_back(ShownText(static_cast<std::int16_t>(n), game, ScriptedSet(game, n),
+                                  static_cast<std::int16_t>(sets)));
+    }
+    return shown;
+}
+
+std::vector<std::string> ExpectedSheet(Control option, int sets)
+{
+    const GameKind game = GameOfButton(option);
+    std::vector<std::string> sheet{"header"};
+    for (int n = 0; n < sets; ++n) {
+        sheet.push_back(SheetText(game, static_cast<std::int16_t>(n + 1), ScriptedSet(game, n)));
+    }
+    return sheet;
+}
+
+// Where in the log the entries start that match the prefix, in order.
+std::vector<std::size_t> PlacesStartingWith(const RunLog& log, const std::string& prefix)
+{
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].rfind(prefix, 0) == 0) {
+            places.push_back(i);
         }
-        log.push_back("SetMaxID(" + std::to_string(n + 1) + ")");
     }
-    log.push_back("SetEnabled(cmdClear,on)");
-    log.push_back("PrintingOn");
-    if (printing) {
-        log.push_back("SetEnabled(cmdPrint,on)");
-    }
-    return log;
+    return places;
 }
 
-TEST(QuickPickRunTest, OneLottoSetWithPrintingOffInFull)
+// The orders every run keeps, whatever its game, count and printing: the ten
+// locks come first, in the window's order, and with printing off "&Print"
+// is switched off with them; the header follows them; each set is shown
+// right after its fresh seed and printed after it is shown; "&Clear" and
+// "&Print" come on last.
+void ExpectRunOrder(const RunLog& log, int sets, bool printing)
 {
-    RecordedRun run(Control::opt6, 1, {false});
-    run.Start();
-    const RunLog expected{
-        "HowMany",
-        "SetMaxID(0)",
-        "SetEnabled(optBig,off)",
-        "SetEnabled(opt6,off)",
-        "SetEnabled(opt5,off)",
-        "SetEnabled(optKeno,off)",
-        "SetEnabled(opt4,off)",
-        "SetEnabled(opt3,off)",
-        "SetEnabled(hsbHowMany,off)",
-        "SetEnabled(mnuPrintOn,off)",
-        "SetEnabled(mnuPrintOff,off)",
-        "SetEnabled(cmdDoQuickPick,off)",
-        "PrintingOn",
-        "SetEnabled(cmdPrint,off)",
-        "IsSelected(optBig)",
-        "IsSelected(opt6)",
-        "Reseed",
-        "NextValue",
-        "NextValue",
-        "NextValue",
-        "NextValue",
-        "NextValue",
-        "NextValue",
-        "ShowSet(0,Lotto,[1 2 3 4 5 6],of 1)",
-        "PrintingOn",
-        "SetMaxID(1)",
-        "SetEnabled(cmdClear,on)",
-        "PrintingOn",
-    };
-    EXPECT_EQ(run.log, expected);
+    const RunLog locks = Locks();
+    ASSERT_GE(log.size(), locks.size() + 1);
+    EXPECT_EQ(RunLog(log.begin(), log.begin() + static_cast<long>(locks.size())), locks);
+    EXPECT_EQ(log[locks.size()], printing ? "PrintHeader" : "SetEnabled(cmdPrint,off)");
+
+    const std::vector<std::size_t> seeds = PlacesStartingWith(log, "Reseed");
+    const std::vector<std::size_t> shows = PlacesStartingWith(log, "ShowSet(");
+    const std::vector<std::size_t> prints = PlacesStartingWith(log, "PrintSet(");
+    ASSERT_EQ(seeds.size(), static_cast<std::size_t>(sets));
+    ASSERT_EQ(shows.size(), static_cast<std::size_t>(sets));
+    ASSERT_EQ(prints.size(), printing ? static_cast<std::size_t>(sets) : 0u);
+    for (std::size_t n = 0; n < seeds.size(); ++n) {
+        EXPECT_EQ(shows[n], seeds[n] + 1) << "set " << n;
+        if (printing) {
+            EXPECT_EQ(prints[n], shows[n] + 1) << "set " << n;
+        }
+    }
+
+    const RunLog end = printing ? RunLog{"SetEnabled(cmdClear,on)", "SetEnabled(cmdPrint,on)"}
+                                : RunLog{"SetEnabled(cmdClear,on)"};
+    EXPECT_EQ(RunLog(log.end() - static_cast<long>(end.size()), log.end()), end);
+    // Nothing else is switched: the locks, "&Print" off or the header, the
+    // sets, and the end.
+    const std::size_t opening = locks.size() + 1;
+    EXPECT_EQ(log.size(), opening + seeds.size() + shows.size() + prints.size() + end.size());
 }
 
-TEST(QuickPickRunTest, OneBigGameSetWithPrintingOnInFull)
+TEST(QuickPickRunTest, OneLottoSetWithPrintingOffShowsItAndLeavesPrintOff)
 {
-    RecordedRun run(Control::optBig, 1, {true});
+    RecordedRun run(Control::opt6, 1, false);
     run.Start();
-    // The opening twelve calls (count, MaxID, the ten locks) are those of the
-    // Lotto run above; from the printing switch on the two runs part ways.
-    const RunLog tail(run.log.begin() + 12, run.log.end());
-    const RunLog expected{
-        "PrintingOn",
-        "PrintHeader",
-        "IsSelected(optBig)",
-        "Reseed",
-        "NextValue",
-        "NextValue",
-        "NextValue",
-        "NextValue",
-        "NextValue",
-        "NextValue",
-        "ShowSet(0,BigGame,[1 2 3 4 5 3],of 1)",
-        "PrintingOn",
-        "PrintSet(BigGame,1,[1 2 3 4 5 3])",
-        "SetMaxID(1)",
-        "SetEnabled(cmdClear,on)",
-        "PrintingOn",
-        "SetEnabled(cmdPrint,on)",
-    };
-    EXPECT_EQ(tail, expected);
+
+    EXPECT_EQ(run.host.shown, (std::vector<std::string>{"0: Lotto [1 2 3 4 5 6], set 1 of 1"}));
+    EXPECT_TRUE(run.host.sheet.empty());
+    EXPECT_EQ(run.host.MaxID(), 1);
+    EXPECT_EQ(run.generator.valuesTaken, 6);
+    EXPECT_EQ(run.host.enabled, ShowingResultsState(false));
+    // "&Print" is switched off with the locks, before the set is drawn.
+    EXPECT_LT(PlaceOf(run.log, "SetEnabled(cmdPrint,off)"), PlaceOf(run.log, "Reseed"));
+    ExpectRunOrder(run.log, 1, false);
+}
+
+TEST(QuickPickRunTest, OneBigGameSetWithPrintingOnWritesTheHeaderFirst)
+{
+    RecordedRun run(Control::optBig, 1, true);
+    run.Start();
+
+    EXPECT_EQ(run.host.shown, (std::vector<std::string>{"0: BigGame [1 2 3 4 5 3], set 1 of 1"}));
+    EXPECT_EQ(run.host.sheet, (std::vector<std::string>{"header", "BigGame 1: [1 2 3 4 5 3]"}));
+    EXPECT_EQ(run.host.MaxID(), 1);
+    EXPECT_EQ(run.host.enabled, ShowingResultsState(true));
+    // The header comes after the last lock and before the set is drawn.
+    EXPECT_LT(PlaceOf(run.log, "SetEnabled(cmdDoQuickPick,off)"), PlaceOf(run.log, "PrintHeader"));
+    EXPECT_LT(PlaceOf(run.log, "PrintHeader"), PlaceOf(run.log, "Reseed"));
+    ExpectRunOrder(run.log, 1, true);
 }
 
 struct RunCase
@@ -166,26 +169,18 @@ class QuickPickRunCases : public testing::TestWithParam<RunCase>
 {
 };
 
-TEST_P(QuickPickRunCases, MakesTheCallsInOrderAndLeavesResultsShowing)
+TEST_P(QuickPickRunCases, ShowsAndPrintsEverySetInOrderAndLeavesResultsShowing)
 {
     const RunCase& c = GetParam();
-    RecordedRun run(c.option, c.howMany, {c.printing});
+    RecordedRun run(c.option, c.howMany, c.printing);
     run.Start();
 
-    EXPECT_EQ(run.log, ExpectedLog(c.option, c.howMany, c.printing));
-    EXPECT_EQ(Occurrences(run.log, "HowMany"), 1);
-    EXPECT_EQ(Occurrences(run.log, "Reseed"), c.howMany);
-    EXPECT_EQ(Occurrences(run.log, "PrintHeader"), c.printing ? 1 : 0);
+    EXPECT_EQ(run.host.shown, ExpectedShown(c.option, c.howMany));
+    EXPECT_EQ(run.host.sheet,
+              c.printing ? ExpectedSheet(c.option, c.howMany) : std::vector<std::string>{});
     EXPECT_EQ(run.host.MaxID(), c.howMany);
-
-    std::vector<std::int16_t> indexes(static_cast<std::size_t>(c.howMany));
-    std::iota(indexes.begin(), indexes.end(), std::int16_t{0});
-    EXPECT_EQ(run.host.shownIndexes, indexes);
-    std::vector<std::int16_t> setNumbers(indexes);
-    std::for_each(setNumbers.begin(), setNumbers.end(), [](std::int16_t& n) { ++n; });
-    EXPECT_EQ(run.host.printedSetNumbers, c.printing ? setNumbers : std::vector<std::int16_t>{});
-
     EXPECT_EQ(run.host.enabled, ShowingResultsState(c.printing));
+    ExpectRunOrder(run.log, c.howMany, c.printing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,40 +201,35 @@ struct SelectionCase
     std::string name;
     std::vector<Control> selected;
     GameKind expected;
-    long optionsTested; // the run stops testing at the first selected button
 };
 
 class FirstSelectedWins : public testing::TestWithParam<SelectionCase>
 {
 };
 
+// The buttons form one group, but should two be selected the run takes the
+// first in the window's order.
 TEST_P(FirstSelectedWins, TakesTheFirstSelectedButtonInOrder)
 {
     const SelectionCase& c = GetParam();
     RunLog log;
-    RecordingHost host(log, 1, c.selected, {false});
+    RecordingHost host(log, 1, c.selected, false);
     ScriptedGenerator generator(log, ScriptedTop(c.expected));
     QuickPickRun(host, generator);
 
-    const long tested = std::count_if(log.begin(), log.end(), [](const std::string& entry) {
-        return entry.rfind("IsSelected(", 0) == 0;
-    });
-    EXPECT_EQ(tested, c.optionsTested);
-    const std::string shown = "ShowSet(0," + NameOf(c.expected) + ",";
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [&](const std::string& entry) { return entry.rfind(shown, 0) == 0; }),
-              1);
+    EXPECT_EQ(host.shown,
+              (std::vector<std::string>{ShownText(0, c.expected, ScriptedSet(c.expected, 0), 1)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, FirstSelectedWins,
     testing::Values(
-        SelectionCase{"BigGameBeforePick3", {Control::opt3, Control::optBig}, GameKind::BigGame, 1},
-        SelectionCase{"LottoBeforeCash5", {Control::opt5, Control::opt6}, GameKind::Lotto, 2},
-        SelectionCase{"Cash5BeforeKeno", {Control::optKeno, Control::opt5}, GameKind::Cash5, 3},
-        SelectionCase{"KenoBeforePick4", {Control::opt4, Control::optKeno}, GameKind::Keno, 4},
-        SelectionCase{"Pick4BeforePick3", {Control::opt3, Control::opt4}, GameKind::Pick4, 5},
-        SelectionCase{"Pick3Alone", {Control::opt3}, GameKind::Pick3, 6}),
+        SelectionCase{"BigGameBeforePick3", {Control::opt3, Control::optBig}, GameKind::BigGame},
+        SelectionCase{"LottoBeforeCash5", {Control::opt5, Control::opt6}, GameKind::Lotto},
+        SelectionCase{"Cash5BeforeKeno", {Control::optKeno, Control::opt5}, GameKind::Cash5},
+        SelectionCase{"KenoBeforePick4", {Control::opt4, Control::optKeno}, GameKind::Keno},
+        SelectionCase{"Pick4BeforePick3", {Control::opt3, Control::opt4}, GameKind::Pick4},
+        SelectionCase{"Pick3Alone", {Control::opt3}, GameKind::Pick3}),
     [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
 
 struct CountCase
@@ -259,12 +249,14 @@ class CountOutsideTheScrollBar : public testing::TestWithParam<CountCase>
 TEST_P(CountOutsideTheScrollBar, MakesNoSetsBelowOneAndAtMostTheGamesMost)
 {
     const CountCase& c = GetParam();
-    RecordedRun run(c.option, c.howMany, {true});
+    RecordedRun run(c.option, c.howMany, true);
     run.Start();
 
-    EXPECT_EQ(run.log, ExpectedLog(c.option, c.sets, true));
+    EXPECT_EQ(run.host.shown, ExpectedShown(c.option, c.sets));
+    EXPECT_EQ(run.host.sheet, ExpectedSheet(c.option, c.sets));
     EXPECT_EQ(run.host.MaxID(), c.sets);
     EXPECT_EQ(run.host.enabled, ShowingResultsState(true));
+    ExpectRunOrder(run.log, c.sets, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CountOutsideTheScrollBar,
@@ -292,42 +284,64 @@ TEST(QuickPickRunTest, EveryButtonStandsForItsGameBothWays)
 TEST(QuickPickRunTest, NoGameSelectedDrawsNothingAndStillUnlocksClear)
 {
     RunLog log;
-    RecordingHost host(log, 3, {}, {true});
+    RecordingHost host(log, 3, {}, true);
     ScriptedGenerator generator(log, 49);
     QuickPickRun(host, generator);
 
-    for (const Control option : OptionButtons) {
-        EXPECT_EQ(Occurrences(log, "IsSelected(" + NameOf(option) + ")"), 1);
-    }
     EXPECT_EQ(Occurrences(log, "Reseed"), 0);
-    EXPECT_EQ(Occurrences(log, "NextValue"), 0);
-    EXPECT_TRUE(host.shownIndexes.empty());
-    EXPECT_EQ(Occurrences(log, "PrintHeader"), 1);
+    EXPECT_EQ(generator.valuesTaken, 0);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(host.sheet, std::vector<std::string>{"header"});
     EXPECT_EQ(host.MaxID(), 0);
     EXPECT_EQ(host.enabled, ShowingResultsState(true));
 }
 
-// The switch cannot change during a run in the real window, but the run reads
-// it each time it needs it rather than once.
-TEST(QuickPickRunTest, ReadsThePrintingSwitchAnewEachTime)
+// The count is taken once, at the start: a scroll bar that moved under the
+// locked window would change nothing.
+TEST(QuickPickRunTest, TakesTheCountOnceBeforeLocking)
 {
-    RecordedRun run(Control::opt3, 2, {true, false, true, false});
+    RecordedRun run(Control::opt6, 3, false);
+    run.host.afterChange = [&run](const std::string&) { run.host.howMany = 1; };
     run.Start();
 
-    EXPECT_EQ(Occurrences(run.log, "PrintingOn"), 4);
-    EXPECT_EQ(Occurrences(run.log, "PrintHeader"), 1);
-    EXPECT_EQ(run.host.printedSetNumbers, std::vector<std::int16_t>{2});
+    EXPECT_EQ(run.host.shown, ExpectedShown(Control::opt6, 3));
+    EXPECT_EQ(run.host.MaxID(), 3);
+}
+
+// The switch cannot change during a run in the real window, but the run
+// follows it as it stands at each step: at the header, at each set and at
+// the end.
+TEST(QuickPickRunTest, FollowsThePrintingSwitchAsItStandsAtEachStep)
+{
+    RecordedRun run(Control::opt3, 2, true);
+    // Off once the first set is shown, on again once the second is, off once
+    // it is printed.
+    run.host.afterChange = [&run](const std::string& change) {
+        if (change.rfind("ShowSet(0:", 0) == 0) {
+            run.host.checked[Control::mnuPrintOn] = false;
+        } else if (change.rfind("ShowSet(1:", 0) == 0) {
+            run.host.checked[Control::mnuPrintOn] = true;
+        } else if (change.rfind("PrintSet(", 0) == 0) {
+            run.host.checked[Control::mnuPrintOn] = false;
+        }
+    };
+    run.Start();
+
+    EXPECT_EQ(run.host.sheet,
+              (std::vector<std::string>{
+                  "header", SheetText(GameKind::Pick3, 2, ScriptedSet(GameKind::Pick3, 1))}));
+    // On at the header, so "&Print" was not switched off then; off at the
+    // end, so it is not switched on either.
     EXPECT_EQ(Occurrences(run.log, "SetEnabled(cmdPrint,on)"), 0);
     EXPECT_EQ(Occurrences(run.log, "SetEnabled(cmdPrint,off)"), 0);
 }
 
 TEST(QuickPickRunTest, StartsAgainFromZeroWhateverMaxIDWas)
 {
-    RecordedRun run(Control::opt6, 2, {false});
+    RecordedRun run(Control::opt6, 2, false);
     run.host.SetMaxID(7);
-    run.log.clear();
     run.Start();
-    EXPECT_EQ(run.host.shownIndexes, (std::vector<std::int16_t>{0, 1}));
+    EXPECT_EQ(run.host.shown, ExpectedShown(Control::opt6, 2));
     EXPECT_EQ(run.host.MaxID(), 2);
 }
 

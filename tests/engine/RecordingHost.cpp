@@ -28,68 +28,87 @@ std::map<Control, bool> ReadyState()
     return state;
 }
 
-RecordingHost::RecordingHost(RunLog& log, std::int16_t howMany, std::vector<Control> selected,
-                             std::vector<bool> printing)
-    : m_log(log), m_howMany(howMany), m_selected(std::move(selected)),
-      m_printing(std::move(printing))
+std::size_t PlaceOf(const RunLog& log, const std::string& entry)
 {
+    return static_cast<std::size_t>(std::find(log.begin(), log.end(), entry) - log.begin());
+}
+
+std::string ShownText(std::int16_t index, GameKind game, const Set& numbers, std::int16_t setCount)
+{
+    return std::to_string(index) + ": " + NameOf(game) + " " + TextOf(numbers) + ", set " +
+           std::to_string(index + 1) + " of " + std::to_string(setCount);
+}
+
+std::string SheetText(GameKind game, std::int16_t setNumber, const Set& numbers)
+{
+    return NameOf(game) + " " + std::to_string(setNumber) + ": " + TextOf(numbers);
+}
+
+RecordingHost::RecordingHost(RunLog& log, std::int16_t count, std::vector<Control> selected,
+                             bool printing)
+    : howMany(count), m_log(log), m_selected(std::move(selected))
+{
+    checked[Control::mnuPrintOn] = printing;
+    checked[Control::mnuPrintOff] = !printing;
+}
+
+void RecordingHost::Log(std::string entry)
+{
+    m_log.push_back(entry);
+    if (afterChange) {
+        afterChange(entry);
+    }
 }
 
 void RecordingHost::SetEnabled(Control control, bool on)
 {
-    m_log.push_back("SetEnabled(" + NameOf(control) + (on ? ",on)" : ",off)"));
     enabled[control] = on;
+    Log("SetEnabled(" + NameOf(control) + (on ? ",on)" : ",off)"));
 }
 
 void RecordingHost::SetMaxID(std::int16_t value)
 {
-    m_log.push_back("SetMaxID(" + std::to_string(value) + ")");
     m_maxID = value;
 }
 
 std::int16_t RecordingHost::HowMany() const
 {
-    m_log.push_back("HowMany");
-    return m_howMany;
+    return howMany;
 }
 
 bool RecordingHost::IsSelected(Control option) const
 {
-    m_log.push_back("IsSelected(" + NameOf(option) + ")");
     return std::find(m_selected.begin(), m_selected.end(), option) != m_selected.end();
 }
 
 bool RecordingHost::PrintingOn() const
 {
-    m_log.push_back("PrintingOn");
-    const std::size_t answer = std::min(m_printingAsked++, m_printing.size() - 1);
-    return m_printing[answer];
+    return checked.at(Control::mnuPrintOn);
 }
 
 void RecordingHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers,
                             std::int16_t setCount)
 {
-    m_log.push_back("ShowSet(" + std::to_string(index) + "," + NameOf(game) + "," +
-                    TextOf(numbers) + ",of " + std::to_string(setCount) + ")");
-    shownIndexes.push_back(index);
+    shown.push_back(ShownText(index, game, numbers, setCount));
+    Log("ShowSet(" + shown.back() + ")");
 }
 
 void RecordingHost::PrintHeader()
 {
-    m_log.push_back("PrintHeader");
+    sheet.emplace_back("header");
+    Log("PrintHeader");
 }
 
 void RecordingHost::PrintSet(GameKind game, std::int16_t setNumber, const Set& numbers)
 {
-    m_log.push_back("PrintSet(" + NameOf(game) + "," + std::to_string(setNumber) + "," +
-                    TextOf(numbers) + ")");
-    printedSetNumbers.push_back(setNumber);
+    sheet.push_back(SheetText(game, setNumber, numbers));
+    Log("PrintSet(" + sheet.back() + ")");
 }
 
 void RecordingHost::SetChecked(Control menuItem, bool on)
 {
-    m_log.push_back("SetChecked(" + NameOf(menuItem) + (on ? ",on)" : ",off)"));
     checked[menuItem] = on;
+    Log("SetChecked(" + NameOf(menuItem) + (on ? ",on)" : ",off)"));
 }
 
 void RecordingHost::ShowingResults(std::int16_t sets, bool printing)
@@ -198,7 +217,7 @@ void ScriptedGenerator::Reseed()
 
 float ScriptedGenerator::NextValue()
 {
-    m_log.push_back("NextValue");
+    ++valuesTaken;
     const int slot = (m_reseeds - 1 + m_place++) % m_top;
     return (static_cast<float>(slot) + 0.5f) / static_cast<float>(m_top);
 }

@@ -1,16 +1,19 @@
 #pragma once
 // Stand-ins for the window, its result labels, the pick sheet and the
-// generator in the run and command tests. All write every call they receive
-// into one shared log, as text, in the order the run or command makes them,
-// so a test can compare the whole conversation with the one it expects. The
-// host also keeps the enabled state of every control, starting from the
-// window's Ready state, and the check marks of the printing switch.
+// generator in the run and command tests. Each keeps what the run or command
+// did to it (the enabled states and check marks, the labels on show, the
+// sheet's lines, the labels' sizes, whether a sheet is pending) and writes
+// every change into one shared log, in the order made, so that a test can
+// check the orders that matter: the lock before the first set, KillDoc first
+// in "&Clear". Reads (the count, the game buttons, the printing switch) change
+// nothing and are not logged.
 
 #include "Commands.h"
 #include "ControlNames.h"
 #include "QuickPickRun.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,12 +27,15 @@ std::string TextOf(const Set& set);
 // Ready: everything enabled but "&Clear" and "&Print".
 std::map<Control, bool> ReadyState();
 
+// The place of the first entry of the log that is `entry`; the log's size
+// when there is none.
+std::size_t PlaceOf(const RunLog& log, const std::string& entry);
+
 class RecordingHost final : public RunHost, public CommandHost
 {
 public:
-    // printing lists the answers to PrintingOn in turn; the last one repeats.
-    RecordingHost(RunLog& log, std::int16_t howMany, std::vector<Control> selected,
-                  std::vector<bool> printing);
+    // printing: whether "Printing On" carries its check mark.
+    RecordingHost(RunLog& log, std::int16_t count, std::vector<Control> selected, bool printing);
 
     void SetEnabled(Control control, bool on) override;
     std::int16_t MaxID() const override { return m_maxID; }
@@ -48,17 +54,29 @@ public:
 
     std::map<Control, bool> enabled = ReadyState();
     std::map<Control, bool> checked{{Control::mnuPrintOn, false}, {Control::mnuPrintOff, true}};
-    std::vector<std::int16_t> shownIndexes;
-    std::vector<std::int16_t> printedSetNumbers;
+    // The sets on show, as "0: Lotto [1 2 3 4 5 6], set 1 of 1", in the
+    // order shown, and the sheet's lines, as "header" and
+    // "Lotto 1: [1 2 3 4 5 6]", in the order written.
+    std::vector<std::string> shown;
+    std::vector<std::string> sheet;
+
+    // What the scroll bar says; a test may move it while the run goes on.
+    std::int16_t howMany;
+    // Called after each change the host logs, with its log entry: lets a
+    // test change the window while the run goes on.
+    std::function<void(const std::string&)> afterChange;
 
 private:
+    void Log(std::string entry);
+
     RunLog& m_log;
-    std::int16_t m_howMany;
     std::vector<Control> m_selected;
-    std::vector<bool> m_printing;
-    mutable std::size_t m_printingAsked = 0;
     std::int16_t m_maxID = 0;
 };
+
+// How a shown set and a sheet's set line read in RecordingHost.
+std::string ShownText(std::int16_t index, GameKind game, const Set& numbers, std::int16_t setCount);
+std::string SheetText(GameKind game, std::int16_t setNumber, const Set& numbers);
 
 // The result labels in memory: each element's size in twips, visibility and
 // whether it still holds text. Misuse the window's array would not survive
@@ -123,8 +141,10 @@ class ScriptedGenerator final : public Generator
 public:
     ScriptedGenerator(RunLog& log, int top) : m_log(log), m_top(top) {}
 
-    void Reseed() override;
+    void Reseed() override; // logged
     float NextValue() override;
+
+    int valuesTaken = 0;
 
 private:
     RunLog& m_log;
