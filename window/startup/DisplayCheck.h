@@ -1,21 +1,11 @@
 #pragma once
-// Whether the window can reach a display, asked while QApplication starts.
-// Qt aborts (and dumps core) when its platform plugin cannot connect, and
-// waits for ever on an X server that accepts a connection but never answers;
-// this check turns both into one line on standard error and exit status 1.
-//
-// The question goes to the display on a thread of its own, beside Qt's own
-// connection, as waiting for its answer before starting Qt held the start up
-// by about 1.5 ms. Until the display has answered, Qt's messages wait for the
-// answer, so that a display that fails is reported by the one line and not by
-// Qt's warnings and abort: the check ends the process itself, from its thread,
-// once the display has failed or let the time run out.
-//
-// The window is an X11 window: it places itself on the screen, which a
-// Wayland client cannot. On a Wayland desktop it runs through XWayland, so
-// with no platform chosen it asks for Qt's xcb platform. A platform chosen by
-// QT_QPA_PLATFORM or -platform (the tests' offscreen one) is left alone and
-// not checked.
+// Whether the window can reach an X display, asked on a thread of its own
+// while QApplication starts. A display that refuses or never answers ends
+// the program with one line on standard error and status 1, instead of Qt's
+// abort or endless wait; Qt's messages are held back until the display has
+// answered. It chooses Qt's xcb platform where none is chosen (the window
+// places itself, which Wayland does not allow) and checks no other platform.
+// It owns its thread and nothing of Qt's.
 
 namespace tumblepick {
 

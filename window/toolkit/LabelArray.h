@@ -1,22 +1,11 @@
 #pragma once
-// The indexed array of result labels, lblSet, over QLabels on the window.
-// It owns the labels of elements 1 and up, which it creates as copies of
-// element 0 and removes again; element 0 is made with the array, belongs to
-// the window and is never removed. A removed
-// element is gone for the program, but its label is only emptied, hidden and
-// kept for the next element created: a run of twenty sets after "&Clear"
-// reuses nineteen labels instead of building and laying out new ones. Places
-// and sizes are kept here in whole twips, so that a size set in twips reads
-// back exactly whatever the pixels per twip. The caption is kept as given,
-// line feed and carriage return included, and shown with Qt's line breaks.
-// Where the labels stand and what they say is decided elsewhere (ShowSet).
-//
-// The labels stand on a layer of their own above the window's controls
-// (LabelLayer), which is made when the first label is created or shown;
-// element 0, made on the parent, moves onto it then. Labels made visible
-// while a ShownTogether lives appear together when it ends: Qt then asks the
-// X server where the pointer is once for all of them instead of once for
-// each.
+// The indexed array of result labels, lblSet, over QLabels. It owns the
+// labels of elements 1 and up, copies of element 0, and keeps a removed one's
+// label hidden for the next element; element 0 belongs to the window and is
+// never removed. Places and sizes are kept in whole twips, captions exactly
+// as given. The labels stand on one layer over the controls (LabelLayer), so
+// that labels shown together cost Qt one pointer query. Where a label stands
+// and what it says is decided by ShowSet, not here.
 
 #include "ResultLabels.h"
 #include "Twips.h"
