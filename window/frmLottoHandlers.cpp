@@ -1,6 +1,7 @@
-// Game selection and count: the option buttons switch the count's maximum
-// between 20 and 5 (Keno), the count box echoes the scroll bar, the window
-// starts centred on the screen and takes the theme's icon once it is shown.
+// Game selection and count: Keno lowers the count's limit to its five labels
+// and any other game puts back the twenty, the count box echoes the scroll
+// bar, the window starts centred on the screen and takes the theme's icon
+// once it is shown.
 
 #include "ClientArea.h"
 #include "GameKind.h"

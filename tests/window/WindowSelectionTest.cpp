@@ -1,5 +1,5 @@
-// Choosing the game and the count on the window: the option buttons switch
-// the count's maximum between 20 and 5 (Keno), the count box echoes the
+// Choosing the game and the count on the window: Keno lowers the count's
+// limit to 5 and the other games put back 20, the count box echoes the
 // scroll bar, also at every step of a thumb drag, and the window starts
 // centred on the screen by its outer size.
 
