@@ -104,17 +104,19 @@ void WindowPrinterMessagesTest::wordingFollowsTheKind_data()
     row("connection dropped", HandOverKind::ConnectionDropped,
         "the connection to the printing system dropped.");
     row("no default printer", HandOverKind::NoDefaultPrinter, "no default printer is set up.");
+    row("not a printing system", HandOverKind::NotPrintingSystem,
+        "the server did not answer as a printing system.");
     row("not accepting", HandOverKind::NotAccepting,
-        "the printer \"Office\" is not accepting jobs.");
-    row("login", HandOverKind::NeedsLogin, "the printer \"Office\" asks for a login.");
+        "the printer \"\u2068Office\u2069\" is not accepting jobs.");
+    row("login", HandOverKind::NeedsLogin, "the printer \"\u2068Office\u2069\" asks for a login.");
     row("refused", HandOverKind::Refused, "the printing system refused it.");
     row("cannot render", HandOverKind::CannotRender,
-        "it could not be drawn for the printer \"Office\".");
+        "it could not be drawn for the printer \"\u2068Office\u2069\".");
     row("unexpected", HandOverKind::Unexpected, "the printer service failed unexpectedly.");
     row("job left behind", HandOverKind::NotAnswering, "the printing system stopped answering.",
         17);
     row("queued", HandOverKind::Queued,
-        "The pick sheet is waiting in the queue of the printer \"Office\".");
+        "The pick sheet is waiting in the queue of the printer \"\u2068Office\u2069\".");
 }
 
 // The headline comes from the kind, never from the destination's words,
@@ -134,9 +136,9 @@ void WindowPrinterMessagesTest::wordingFollowsTheKind()
     QCOMPARE(text.count(details), 1);
     QCOMPARE(text.count(QStringLiteral("not printed")), failure ? 1 : 0);
     QCOMPARE(text.contains(QStringLiteral("kept")), failure);
-    QCOMPARE(
-        text.contains(QStringLiteral("Job 17 may remain in the queue of the printer \"Office\"")),
-        jobLeft == 17);
+    QCOMPARE(text.contains(QStringLiteral(
+                 "Job 17 may remain in the queue of the printer \"\u2068Office\u2069\"")),
+             jobLeft == 17);
 }
 
 QTEST_MAIN(WindowPrinterMessagesTest)
