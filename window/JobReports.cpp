@@ -15,7 +15,8 @@ QString WhyItWaits(const QString& reason)
         return QStringLiteral("the printing system cannot connect to the printer");
     if (reason.isEmpty() || reason == QLatin1String("resources-are-not-ready"))
         return QStringLiteral("the printer is not ready");
-    return QStringLiteral("the printing system reports %1").arg(ForeignText(reason));
+    return QStringLiteral("the printing system reports %1")
+        .arg(ForeignText(reason, ShownNameLength));
 }
 
 // What happened to the sheet, and what it means.

@@ -7,6 +7,11 @@ constexpr QChar FirstStrongIsolate(0x2068);
 constexpr QChar PopDirectionalIsolate(0x2069);
 constexpr QChar Replacement(0xFFFD);
 constexpr QChar Ellipsis(0x2026);
+constexpr QChar ZeroWidthSpace(0x200B);
+
+// The longest run of characters shown without a place to break the line: a
+// message box widens to hold its longest word, up to the whole screen.
+constexpr int LongestUnbroken = 24;
 
 // The characters that change the direction of what follows them: the
 // embeddings and overrides (LRE ... RLO) and the isolates (LRI ... PDI).
@@ -44,6 +49,24 @@ QString Cut(const QString& text, int length)
     return text.left(end).trimmed() + Ellipsis;
 }
 
+QString Breakable(const QString& text)
+{
+    QString broken;
+    broken.reserve(text.size() + text.size() / LongestUnbroken);
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (run >= LongestUnbroken && !c.isLowSurrogate()) {
+            broken += ZeroWidthSpace;
+            run = 0;
+        }
+        broken += c;
+        ++run;
+    }
+    return broken;
+}
+
 bool IsPlainShellWord(const QString& word)
 {
     for (const QChar c : word) {
@@ -60,7 +83,7 @@ bool IsPlainShellWord(const QString& word)
 
 QString ForeignText(const QString& text, int length)
 {
-    const QString shown = Cut(OneLine(text), length);
+    const QString shown = Breakable(Cut(OneLine(text), length));
     if (shown.isEmpty())
         return shown;
     return FirstStrongIsolate + shown + PopDirectionalIsolate;

@@ -13,13 +13,13 @@ namespace tumblepick {
 
 // How many characters of a name, and of a message, are shown; longer ones
 // end in an ellipsis.
-inline constexpr int ShownNameLength = 64;
+inline constexpr int ShownNameLength = 40;
 inline constexpr int ShownMessageLength = 240;
 
 // text on one line: line breaks, tabs and runs of spaces become one space,
 // other control characters and direction controls become U+FFFD; cut to
-// length characters with an ellipsis; set apart in FSI ... PDI. Empty stays
-// empty.
+// length characters with an ellipsis; a long word gets places where a line
+// may break (U+200B); set apart in FSI ... PDI. Empty stays empty.
 QString ForeignText(const QString& text, int length = ShownMessageLength);
 
 // A queue's name in quotes, set apart as above: "Office".

@@ -13,6 +13,7 @@ namespace {
 
 const QString Fsi(QChar(0x2068));
 const QString Pdi(QChar(0x2069));
+const QChar ZeroWidthSpace(0x200B);
 
 } // namespace
 
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void shownSetApartOnOneLine_data();
     void shownSetApartOnOneLine();
     void longTextIsCutWithAnEllipsis();
+    void longWordsCanBreak();
     void nameIsQuotedForAShell_data();
     void nameIsQuotedForAShell();
 };
@@ -60,18 +62,44 @@ void ForeignTextTest::shownSetApartOnOneLine()
 void ForeignTextTest::longTextIsCutWithAnEllipsis()
 {
     const QString name = ForeignName(QString(7500, QLatin1Char('x')));
-    QCOMPARE(name, QStringLiteral("\"") + Fsi + QString(ShownNameLength - 1, QLatin1Char('x')) +
-                       QChar(0x2026) + Pdi + QStringLiteral("\""));
-    QCOMPARE(ForeignText(QString(ShownMessageLength, QLatin1Char('y'))).size(),
+    QCOMPARE(QString(name).remove(ZeroWidthSpace),
+             QStringLiteral("\"") + Fsi + QString(ShownNameLength - 1, QLatin1Char('x')) +
+                 QChar(0x2026) + Pdi + QStringLiteral("\""));
+    QCOMPARE(QString(ForeignText(QString(ShownMessageLength, QLatin1Char('y'))))
+                 .remove(ZeroWidthSpace)
+                 .size(),
              ShownMessageLength + 2);
     // A character outside the basic plane is never cut in half.
     QString faces;
     for (int i = 0; i < ShownNameLength; ++i)
         faces += QStringLiteral("\U0001F600");
-    const QString cut = ForeignText(faces, ShownNameLength);
+    const QString cut = QString(ForeignText(faces, ShownNameLength)).remove(ZeroWidthSpace);
     QCOMPARE(cut.size(), ShownNameLength + 2 - 1);
     QVERIFY(cut.at(cut.size() - 3).isLowSurrogate());
     QCOMPARE(cut.at(cut.size() - 2), QChar(0x2026));
+}
+
+// A message box is as wide as its longest word: a long name or message
+// gets places to break, never inside a character.
+void ForeignTextTest::longWordsCanBreak()
+{
+    QString faces;
+    for (int i = 0; i < 50; ++i)
+        faces += QStringLiteral("\U0001F600");
+    for (const QString& text :
+         {QString(300, QLatin1Char('z')), faces, QStringLiteral("a b ") + QString(100, 'c')}) {
+        const QString shown = ForeignText(text);
+        int run = 0;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QChar c = shown.at(i);
+            run = c.isSpace() || c == ZeroWidthSpace ? 0 : run + 1;
+            QVERIFY2(run <= 26, qPrintable(shown));
+            if (c == ZeroWidthSpace)
+                QVERIFY(!shown.at(i + 1).isLowSurrogate());
+        }
+    }
+    // A short name is left whole.
+    QCOMPARE(ForeignText(QStringLiteral("tumblesheet")), Fsi + QStringLiteral("tumblesheet") + Pdi);
 }
 
 void ForeignTextTest::nameIsQuotedForAShell_data()
