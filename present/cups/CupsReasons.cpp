@@ -48,7 +48,8 @@ QString NotReachable(const QString& server, const QString& why)
 {
     if (why.isEmpty()) {
         return QStringLiteral("Nothing takes connections where CUPS should be (%1): the printing "
-                              "system is not running. Check that CUPS is running.")
+                              "system is not running, or not at that address. Start CUPS, or "
+                              "check its address.")
             .arg(ForeignText(server));
     }
     return QStringLiteral("%1 cannot be reached: %2. Check that CUPS is running and that its "
@@ -70,7 +71,7 @@ QString WentAway(const QString& server, CupsRequest request, const QString& prin
                  const QString& why)
 {
     return QStringLiteral("%1 closed the connection while %2 (%3) and takes no new one: it has "
-                          "stopped. Check that CUPS is running.")
+                          "stopped or is starting again. Wait a moment, or start CUPS again.")
         .arg(Cups(server), While(request, printer), ForeignText(why));
 }
 
@@ -84,9 +85,10 @@ QString ConnectionDropped(const QString& server, CupsRequest request, const QStr
 
 QString NotPrintingSystem(const QString& server, CupsRequest request, const QString& printer)
 {
-    return QStringLiteral("What answers at %1 while %2 is not CUPS, or not working as CUPS. "
-                          "Check which printing system this computer is set to use "
-                          "(CUPS_SERVER, or ServerName in the CUPS client settings).")
+    return QStringLiteral("Something other than CUPS answers at %1, or CUPS there is broken: "
+                          "what came back while %2 was no printing system's answer. Check which "
+                          "printing system this computer is set to use (CUPS_SERVER, or "
+                          "ServerName in the CUPS client settings).")
         .arg(ForeignText(server), While(request, printer));
 }
 
