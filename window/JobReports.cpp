@@ -60,7 +60,9 @@ QString WhatToDo(const JobNews& news)
 {
     switch (news.kind) {
     case JobNewsKind::Held:
-        return QStringLiteral("It prints once the job is released in the printer's queue.");
+        return QStringLiteral("It prints once the job is released in the printer's queue (from "
+                              "a terminal: lp -i %1 -H resume).")
+            .arg(news.jobId);
     case JobNewsKind::NeedsPaper:
         return QStringLiteral("It prints once the printer has paper; there is no need to print "
                               "it again.");

@@ -53,7 +53,8 @@ void WindowJobNewsTest::printerNewsIsToldOnce_data()
     QTest::newRow("held by the printer")
         << JobNewsKind::Held << HandOverKind::Printed << QStringLiteral("job-hold-until-specified")
         << "The printer " + office + " holds the pick sheet (job 42) in its queue."
-        << QStringLiteral("It prints once the job is released in the printer's queue.");
+        << QStringLiteral("It prints once the job is released in the printer's queue (from a "
+                          "terminal: lp -i 42 -H resume).");
     QTest::newRow("paper, after waiting in a queue")
         << JobNewsKind::NeedsPaper << HandOverKind::Queued << QString()
         << "The printer " + office + " is out of paper: the pick sheet (job 42) waits in its queue."
