@@ -1,17 +1,14 @@
 #include "SheetReports.h"
 
+#include "ForeignText.h"
+
 namespace tumblepick {
 namespace {
-
-QString Quoted(const QString& printer)
-{
-    return QStringLiteral("\"%1\"").arg(printer);
-}
 
 QString ThePrinter(const QString& printer)
 {
     return printer.isEmpty() ? QStringLiteral("the printer")
-                             : QStringLiteral("the printer %1").arg(Quoted(printer));
+                             : QStringLiteral("the printer ") + ForeignName(printer);
 }
 
 // What went wrong, as the end of "The pick sheet was not printed: ...".
@@ -26,6 +23,8 @@ QString WhatWentWrong(const HandOverResult& failure)
         return QStringLiteral("the printing system went away.");
     case HandOverKind::ConnectionDropped:
         return QStringLiteral("the connection to the printing system dropped.");
+    case HandOverKind::NotPrintingSystem:
+        return QStringLiteral("the server did not answer as a printing system.");
     case HandOverKind::NoDefaultPrinter:
         return QStringLiteral("no default printer is set up.");
     case HandOverKind::NotAccepting:
@@ -42,6 +41,23 @@ QString WhatWentWrong(const HandOverResult& failure)
         break;
     }
     return QStringLiteral("the printer service failed unexpectedly.");
+}
+
+// Whether something has to be set right before another Print can succeed;
+// otherwise the failure may pass by itself.
+bool NeedsAChangeFirst(HandOverKind kind)
+{
+    switch (kind) {
+    case HandOverKind::NoPrintingSystem:
+    case HandOverKind::NotPrintingSystem:
+    case HandOverKind::NoDefaultPrinter:
+    case HandOverKind::NotAccepting:
+    case HandOverKind::NeedsLogin:
+    case HandOverKind::CannotRender:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString WithDetails(const QString& headline, const QString& details)
@@ -65,7 +81,10 @@ QString SheetNotPrintedText(const HandOverResult& failure, bool sheetKept)
     // The printer keeps a sheet it could not hand over, unless "&Clear",
     // "Printing Off" or leaving the program has thrown it away meanwhile.
     if (sheetKept) {
-        text += QStringLiteral("\n\nThe sheet has been kept: press Print to try again.");
+        text += NeedsAChangeFirst(failure.kind)
+                    ? QStringLiteral("\n\nThe sheet has been kept: press Print again once that "
+                                     "is set right.")
+                    : QStringLiteral("\n\nThe sheet has been kept: press Print to try again.");
     }
     return text;
 }

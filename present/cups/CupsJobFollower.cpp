@@ -107,38 +107,122 @@ bool HasReason(const QStringList& reasons, const char* prefix)
     });
 }
 
+// A printer reason that keeps jobs from moving: one of error severity (no
+// suffix, or -error), or a printer that reports itself offline. Warnings and
+// reports (toner low, ...) do not stop a job; a stopped queue ("paused") is
+// told when the queue takes the sheet, and a printer on its way to a stop,
+// or finishing the job before, is still moving.
+bool KeepsJobsWaiting(const QString& reason)
+{
+    if (reason.startsWith(QLatin1String("offline")))
+        return true;
+    if (reason.endsWith(QLatin1String("-warning")) || reason.endsWith(QLatin1String("-report")))
+        return false;
+    static const QStringList Moving{QStringLiteral("none"), QStringLiteral("paused"),
+                                    QStringLiteral("moving-to-paused"),
+                                    QStringLiteral("cups-waiting-for-job-completed"),
+                                    QStringLiteral("processing-to-stop-point")};
+    return !reason.isEmpty() && !Moving.contains(reason);
+}
+
+// A job reason that says a job waits for something other than its turn.
+bool KeepsTheJobWaiting(const QString& reason)
+{
+    static const QStringList Moving{
+        QStringLiteral("none"), QStringLiteral("job-incoming"), QStringLiteral("job-queued"),
+        QStringLiteral("job-data-insufficient"), QStringLiteral("job-transforming"),
+        QStringLiteral("job-printing"), QStringLiteral("job-queued-for-marker"),
+        QStringLiteral("processing-to-stop-point"), QStringLiteral("job-streaming"),
+        QStringLiteral("job-fetchable"), QStringLiteral("job-interpreting"),
+        QStringLiteral("job-spooling"),
+        // a stopped queue: told when the queue took the sheet
+        QStringLiteral("printer-stopped"), QStringLiteral("printer-stopped-partly")};
+    return !reason.isEmpty() && !Moving.contains(reason);
+}
+
+QString FirstOf(const QStringList& reasons, bool (*keeps)(const QString&))
+{
+    const auto found = std::find_if(reasons.begin(), reasons.end(), keeps);
+    return found != reasons.end() ? *found : QString();
+}
+
+// What a follower remembers from one look to the next: a backend that gives
+// up on an offline printer takes the printer's word with it when it ends,
+// and a reason counts only once it has lasted.
+struct Remembered
+{
+    QString message;       // the printer's last word while the job was on its way
+    QString printerReason; // why the printer kept it waiting, last seen
+    QString waitingFor;    // the reason that has lasted since waitingSince
+    FollowControl::Clock::time_point waitingSince{};
+};
+
+// A reason that may pass by itself (a printer being connected to, a job
+// waiting its turn for something) is news once it has lasted this long.
+constexpr std::chrono::seconds LastingWait{10};
+
+struct News
+{
+    JobNewsKind kind = JobNewsKind::None;
+    QString reason;
+};
+
 // What the job's state, and its printer's, say to the user; None while it
 // is on its way or when it is done with quietly.
-JobNewsKind NewsOf(const JobSeen& job, const PrinterSeen& printer)
+News NewsOf(const JobSeen& job, const PrinterSeen& printer, Remembered& remembered)
 {
     switch (job.state) {
     case IPP_JSTATE_STOPPED:
-        return JobNewsKind::Stopped;
+        return {JobNewsKind::Stopped, {}};
     case IPP_JSTATE_ABORTED:
-        return JobNewsKind::Aborted;
+        return {JobNewsKind::Aborted, {}};
     case IPP_JSTATE_CANCELED:
-        // Cancelled by its owner, who knows.
-        return HasReason(job.reasons, "job-canceled-by-user") ? JobNewsKind::None
-                                                              : JobNewsKind::Cancelled;
+        // This program never cancels a job it follows; the scheduler says
+        // "job-canceled-by-user" whoever cancelled it.
+        return {JobNewsKind::Cancelled, {}};
     case IPP_JSTATE_HELD:
-        return HasReason(job.reasons, "cups-held-for-authentication") ? JobNewsKind::HeldForLogin
-                                                                      : JobNewsKind::None;
+        if (HasReason(job.reasons, "cups-held-for-authentication"))
+            return {JobNewsKind::HeldForLogin, {}};
+        // Held until the printer is tried again: a backend gave up on it.
+        if (HasReason(job.reasons, "resources-are-not-ready")) {
+            return {JobNewsKind::Waiting, remembered.printerReason.isEmpty()
+                                              ? QStringLiteral("resources-are-not-ready")
+                                              : remembered.printerReason};
+        }
+        return {JobNewsKind::Held, job.reasons.value(0)};
     case IPP_JSTATE_PENDING:
-    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_PROCESSING: {
         if (HasReason(printer.reasons, "media-needed") ||
             HasReason(printer.reasons, "media-empty")) {
-            return JobNewsKind::NeedsPaper;
+            return {JobNewsKind::NeedsPaper, {}};
         }
         // A job back in a stopped queue after the printer had it was stopped
         // by the printer; one that has waited there from the start was told
         // as waiting when the queue took it.
         if (job.state == IPP_JSTATE_PENDING && job.processed &&
             HasReason(job.reasons, "printer-stopped")) {
-            return JobNewsKind::Stopped;
+            return {JobNewsKind::Stopped, {}};
         }
-        return JobNewsKind::None;
+        const QString printerReason = FirstOf(printer.reasons, KeepsJobsWaiting);
+        if (!printerReason.isEmpty())
+            remembered.printerReason = printerReason;
+        if (printerReason.startsWith(QLatin1String("offline")))
+            return {JobNewsKind::Waiting, printerReason};
+        const QString waitingFor =
+            printerReason.isEmpty() ? FirstOf(job.reasons, KeepsTheJobWaiting) : printerReason;
+        const auto now = FollowControl::Clock::now();
+        if (waitingFor.isEmpty()) {
+            remembered.waitingFor.clear();
+        } else if (waitingFor != remembered.waitingFor) {
+            remembered.waitingFor = waitingFor;
+            remembered.waitingSince = now;
+        } else if (now - remembered.waitingSince >= LastingWait) {
+            return {JobNewsKind::Waiting, waitingFor};
+        }
+        return {};
+    }
     default:
-        return JobNewsKind::None;
+        return {};
     }
 }
 
@@ -182,6 +266,7 @@ JobNews FollowCupsJob(const HandOverResult& accepted, const FollowControl& contr
     }
     cupsSetPasswordCB2(NoPassword, nullptr);
     std::unique_ptr<http_t, CloseHttp> http;
+    Remembered remembered;
     while (!control.ShouldEnd()) {
         if (!http) {
             http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
@@ -197,12 +282,17 @@ JobNews FollowCupsJob(const HandOverResult& accepted, const FollowControl& contr
                 http.reset();
             } else {
                 const PrinterSeen printer = LookAtPrinter(http.get(), accepted.printer);
-                const JobNewsKind kind = NewsOf(job, printer);
-                if (kind != JobNewsKind::None) {
-                    const QString message = kind == JobNewsKind::NeedsPaper || job.message.isEmpty()
-                                                ? printer.message
-                                                : job.message;
-                    return {kind, accepted.jobId, accepted.printer, message};
+                // The job's own copy of the printer's word first: the
+                // printer's may be about another job by now.
+                const QString said = job.message.isEmpty() ? printer.message : job.message;
+                if (!said.isEmpty() && job.state == IPP_JSTATE_PROCESSING)
+                    remembered.message = said;
+                const News news = NewsOf(job, printer, remembered);
+                if (news.kind != JobNewsKind::None) {
+                    QString message = news.kind == JobNewsKind::NeedsPaper ? printer.message : said;
+                    if (message.isEmpty() && news.kind == JobNewsKind::Waiting)
+                        message = remembered.message;
+                    return {news.kind, accepted.jobId, accepted.printer, message, news.reason};
                 }
                 if (IsDoneWith(job.state)) {
                     return {};

@@ -12,7 +12,8 @@ namespace tumblepick::cups_reasons {
 
 // server is where the scheduler is (a socket path, or host:port); printer is
 // the queue's name, or empty when it is not known yet; why is the transport's
-// or the scheduler's own word for it.
+// or the scheduler's own word for it (empty when it just takes no
+// connections). Every one of them is shown as data (ForeignText.h).
 QString NotReachable(const QString& server, const QString& why);
 QString NotAnswering(const QString& server, int seconds, CupsRequest request,
                      const QString& printer);
@@ -20,7 +21,9 @@ QString WentAway(const QString& server, CupsRequest request, const QString& prin
                  const QString& why);
 QString ConnectionDropped(const QString& server, CupsRequest request, const QString& printer,
                           const QString& why);
-QString NeedsLogin(const QString& printer);
+// Something answered at server, but not as a printing system does.
+QString NotPrintingSystem(const QString& server, CupsRequest request, const QString& printer);
+QString NeedsLogin();
 QString NoDefaultPrinter();
 QString NotAccepting(const QString& printer);
 QString Refused(const QString& server, CupsRequest request, const QString& printer,

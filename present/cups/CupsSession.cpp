@@ -91,10 +91,10 @@ HandOverResult CupsSession::Connect(int connectMs)
                           nullptr);
     if (!m_http) {
         // CUPS words a refused or timed-out connection as "Host is down",
-        // which says less than this does; other reasons (a name that cannot
-        // be looked up) are passed on.
+        // which says less than the message does without it; other reasons (a
+        // name that cannot be looked up) are passed on.
         const QString why = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
-                                ? QStringLiteral("it is not running or does not take connections")
+                                ? QString()
                                 : QString::fromUtf8(cupsLastErrorString());
         return {HandOverKind::NoPrintingSystem, reasons::NotReachable(m_server, why)};
     }
@@ -139,7 +139,7 @@ HandOverResult CupsSession::FailureOf(CupsRequest request, ipp_status_t status,
         return TimedOut(request, printer);
     }
     if (m_loginAsked || IsLoginStatus(status)) {
-        return failure(HandOverKind::NeedsLogin, reasons::NeedsLogin(printer));
+        return failure(HandOverKind::NeedsLogin, reasons::NeedsLogin());
     }
     // The scheduler answered when the connection is whole and the last HTTP
     // exchange on it ended with a response; CUPS' own words for a failed
@@ -165,11 +165,20 @@ HandOverResult CupsSession::FailureOf(CupsRequest request, ipp_status_t status,
         }
         // A success with nothing to show for it: the answer was cut short.
     }
+    // An answer CUPS could not read as HTTP or as IPP leaves EINVAL, or an
+    // HTTP error with no error of the transport; a connection that broke
+    // leaves the transport's own.
+    const bool unreadable =
+        error == EINVAL || (m_http && error == 0 && httpGetStatus(m_http) == HTTP_STATUS_ERROR);
     QString why = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
     if (SaysSuccess(why)) {
         why = QStringLiteral("the connection was closed");
     }
     if (SchedulerTakesConnections()) {
+        if (unreadable) {
+            return failure(HandOverKind::NotPrintingSystem,
+                           reasons::NotPrintingSystem(m_server, request, printer));
+        }
         return failure(HandOverKind::ConnectionDropped,
                        reasons::ConnectionDropped(m_server, request, printer, why));
     }

@@ -22,6 +22,7 @@ enum class HandOverKind
     NotAnswering,      // it took the connection, then gave no answer in time
     WentAway,          // it closed the connection and takes no new one
     ConnectionDropped, // the connection broke off, though the printing system is still there
+    NotPrintingSystem, // something answered, but not as a printing system does
     NoDefaultPrinter,
     NotAccepting, // the default printer does not take jobs
     NeedsLogin,

@@ -18,9 +18,11 @@ enum class JobNewsKind
     None,         // completed, still under way when following ended, or not known
     Stopped,      // the printer stopped the job; it waits until the printer is started
     Aborted,      // the printer gave up on it
-    Cancelled,    // cancelled by the printer or its administrator, not by its owner
+    Cancelled,    // cancelled by someone or something other than this program
     HeldForLogin, // held until someone logs in
+    Held,         // held in the queue for another reason, until it is released
     NeedsPaper,   // the printer waits for paper
+    Waiting,      // not moving: the printer is offline, not connected or not ready
 };
 
 struct JobNews
@@ -29,6 +31,9 @@ struct JobNews
     int jobId = 0;
     QString printer; // the queue's name
     QString message; // the printer's own state message; may be empty
+    // The printing system's keyword for why the job waits or is held
+    // ("offline-report", "connecting-to-device", ...); may be empty.
+    QString reason;
 
     bool IsNews() const { return kind != JobNewsKind::None; }
 };

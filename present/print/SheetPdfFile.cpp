@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 
 namespace tumblepick {
 
@@ -13,6 +15,16 @@ SaveResult NotSaved(const QString& path, const QString& why)
 {
     return {false, QStringLiteral("The pick sheet could not be saved as %1: %2")
                        .arg(QDir::toNativeSeparators(path), why)};
+}
+
+// A write the system cut short (a disk that fills up half-way) leaves Qt
+// without a reason of its own: it says "Unknown error", while errno still
+// holds the system's.
+QString WriteFailure(const QFileDevice& file, int error)
+{
+    if (error != 0)
+        return QString::fromLocal8Bit(std::strerror(error));
+    return file.errorString();
 }
 
 } // namespace
@@ -58,8 +70,9 @@ SaveResult SaveSheetPdf(const PrinterDocument& document, const PageGeometry& pag
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return NotSaved(path, file.errorString() + QLatin1Char('.'));
+    errno = 0;
     if (file.write(rendered.pdf) != rendered.pdf.size()) {
-        const QString why = file.errorString();
+        const QString why = WriteFailure(file, errno);
         file.cancelWriting();
         return NotSaved(path, why + QLatin1Char('.'));
     }

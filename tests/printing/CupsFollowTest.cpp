@@ -1,9 +1,11 @@
 // A sheet a queue took is followed to the paper through a private CUPS
 // scheduler whose backend is told, job by job, to fail, to stop the queue,
-// to run out of paper or to hang: the printer service tells once what the
-// printer did, with its own message and the job's number, says nothing of a
-// job that completes or is still printing when following ends, and ends the
-// following at once when it goes.
+// to hold the job, to find the printer offline, to run out of paper or to
+// hang, and whose jobs are cancelled by their owner or by another user: the
+// printer service tells once what became of the sheet, with the printer's
+// own message and the job's number, says nothing of a job that completes or
+// is still printing when following ends, and ends the following at once
+// when it goes.
 
 #include "CupsDestination.h"
 #include "CupsJobFollower.h"
@@ -31,7 +33,7 @@ namespace {
 
 // Short enough for a test, long enough for a loaded machine to see a backend
 // fail; the pause between looks is short too.
-constexpr std::chrono::milliseconds FollowFor = 8s;
+constexpr std::chrono::milliseconds FollowFor = 20s;
 constexpr std::chrono::milliseconds LookEvery = 200ms;
 
 void WriteSheet(Printer& printer)
@@ -85,6 +87,9 @@ void CupsFollowTest::cleanupTestCase()
 void CupsFollowTest::cleanup()
 {
     BackendDoes(QByteArray());
+    m_cups->Admin(QStringLiteral("lpadmin"),
+                  {QStringLiteral("-p"), QStringLiteral("tumblesheet"), QStringLiteral("-o"),
+                   QStringLiteral("printer-error-policy=abort-job")});
     m_cups->Admin(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
     m_cups->Admin(QStringLiteral("cupsenable"), {QStringLiteral("tumblesheet")});
 }
@@ -118,39 +123,90 @@ int CupsFollowTest::SendTaken(Printer& printer)
 void CupsFollowTest::printerWordIsToldOnce_data()
 {
     QTest::addColumn<QByteArray>("backend");
+    QTest::addColumn<bool>("retry");       // the queue's error policy is retry-job
+    QTest::addColumn<QString>("cancelAs"); // who cancels the job meanwhile, if anyone
     QTest::addColumn<JobNewsKind>("kind");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // the printer's word; null: whatever it is
+    QTest::addColumn<QString>("reason");  // why it waits; null: whatever it is
+    const QString any;
+    const QString nobody;
     QTest::newRow("backend fails: aborted")
-        << QByteArray("fail The fuser is too hot") << JobNewsKind::Aborted
-        << QStringLiteral("The fuser is too hot");
+        << QByteArray("fail The fuser is too hot") << false << nobody << JobNewsKind::Aborted
+        << QStringLiteral("The fuser is too hot") << QString();
     QTest::newRow("backend stops the queue: stopped")
-        << QByteArray("stop Paper jam in tray 2") << JobNewsKind::Stopped
-        << QStringLiteral("Paper jam in tray 2");
+        << QByteArray("stop Paper jam in tray 2") << false << nobody << JobNewsKind::Stopped
+        << QStringLiteral("Paper jam in tray 2") << QString();
     QTest::newRow("backend wants a login: held")
-        << QByteArray("login The printer wants your password") << JobNewsKind::HeldForLogin
-        << QStringLiteral("The printer wants your password");
+        << QByteArray("login The printer wants your password") << false << nobody
+        << JobNewsKind::HeldForLogin << QStringLiteral("The printer wants your password")
+        << QString();
+    QTest::newRow("backend holds the job")
+        << QByteArray("hold The printer wants a PIN") << false << nobody << JobNewsKind::Held
+        << QStringLiteral("The printer wants a PIN") << QStringLiteral("job-hold-until-specified");
+    QTest::newRow("printer offline, tried again later")
+        << QByteArray("offline The printer is switched off") << true << nobody
+        << JobNewsKind::Waiting << QStringLiteral("The printer is switched off")
+        << QStringLiteral("offline-report");
+    // Its backend gives up before a look can see the printer's word.
+    QTest::newRow("printer unplugged, tried again later")
+        << QByteArray("unplugged Printer not found") << true << nobody << JobNewsKind::Waiting
+        << any << any;
+    // A reason that may pass by itself is told once it has lasted.
+    QTest::newRow("printer never connected")
+        << QByteArray("connecting 60") << false << nobody << JobNewsKind::Waiting
+        << QStringLiteral("Connecting to printer") << QStringLiteral("connecting-to-device");
+    QTest::newRow("cancelled by its owner") << QByteArray("hang 60") << false << QStringLiteral("-")
+                                            << JobNewsKind::Cancelled << any << QString();
+    QTest::newRow("cancelled by another user")
+        << QByteArray("hang 60") << false << QStringLiteral("nobody") << JobNewsKind::Cancelled
+        << any << QString();
     QTest::newRow("printer out of paper")
-        << QByteArray("paper 30") << JobNewsKind::NeedsPaper << QStringLiteral("Tray 1 is empty");
+        << QByteArray("paper 30") << false << nobody << JobNewsKind::NeedsPaper
+        << QStringLiteral("Tray 1 is empty") << QString();
 }
 
 void CupsFollowTest::printerWordIsToldOnce()
 {
     QFETCH(QByteArray, backend);
+    QFETCH(bool, retry);
+    QFETCH(QString, cancelAs);
     QFETCH(JobNewsKind, kind);
     QFETCH(QString, message);
+    QFETCH(QString, reason);
     BackendDoes(backend);
+    if (retry) {
+        QVERIFY2(
+            m_cups->Admin(QStringLiteral("lpadmin"),
+                          {QStringLiteral("-p"), QStringLiteral("tumblesheet"),
+                           QStringLiteral("-o"), QStringLiteral("printer-error-policy=retry-job")}),
+            qPrintable(m_cups->Error()));
+    }
     Printer printer(std::make_unique<CupsDestination>());
     printer.SetJobFollowing(FollowFor, LookEvery);
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
+    QElapsedTimer clock;
+    clock.start();
     const int job = SendTaken(printer);
     QVERIFY(job > 0);
+    if (!cancelAs.isEmpty()) {
+        QTest::qWait(500);
+        QStringList arguments{QStringLiteral("tumblesheet-%1").arg(job)};
+        if (cancelAs != QLatin1String("-"))
+            arguments = QStringList{QStringLiteral("-U"), cancelAs} + arguments;
+        QVERIFY2(m_cups->Admin(QStringLiteral("cancel"), arguments), qPrintable(m_cups->Error()));
+    }
 
-    QVERIFY2(news.wait(20000), "no news of the job");
+    QVERIFY2(news.wait(25000), "no news of the job");
     const JobNews told = news.first().first().value<JobNews>();
     QCOMPARE(told.kind, kind);
     QCOMPARE(told.jobId, job);
     QCOMPARE(told.printer, QStringLiteral("tumblesheet"));
-    QCOMPARE(told.message, message);
+    if (!message.isNull())
+        QCOMPARE(told.message, message);
+    if (!reason.isNull())
+        QCOMPARE(told.reason, reason);
+    // Within the half minute a person waits before wondering.
+    QVERIFY2(clock.elapsed() < 25000, qPrintable(QString::number(clock.elapsed())));
     // Once: following that job has ended.
     QTest::qWait(static_cast<int>(LookEvery.count()) * 5);
     QCOMPARE(news.size(), 1);
@@ -159,19 +215,16 @@ void CupsFollowTest::printerWordIsToldOnce()
 void CupsFollowTest::completedOrStillPrintingSaysNothing_data()
 {
     QTest::addColumn<QByteArray>("backend");
-    QTest::addColumn<bool>("ownerCancels");
     QTest::addColumn<bool>("queueStopped");
-    QTest::newRow("printed") << QByteArray() << false << false;
-    QTest::newRow("still printing when following ends") << QByteArray("hang 60") << false << false;
-    QTest::newRow("cancelled by its owner") << QByteArray("hang 60") << true << false;
+    QTest::newRow("printed") << QByteArray() << false;
+    QTest::newRow("still printing when following ends") << QByteArray("hang 60") << false;
     // The user heard that it waits when the queue took it.
-    QTest::newRow("waiting in a stopped queue") << QByteArray() << false << true;
+    QTest::newRow("waiting in a stopped queue") << QByteArray() << true;
 }
 
 void CupsFollowTest::completedOrStillPrintingSaysNothing()
 {
     QFETCH(QByteArray, backend);
-    QFETCH(bool, ownerCancels);
     QFETCH(bool, queueStopped);
     BackendDoes(backend);
     if (queueStopped) {
@@ -184,12 +237,6 @@ void CupsFollowTest::completedOrStillPrintingSaysNothing()
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
     const int job = SendTaken(printer);
     QVERIFY(job > 0);
-    if (ownerCancels) {
-        QTest::qWait(500);
-        QVERIFY2(
-            m_cups->Admin(QStringLiteral("cancel"), {QStringLiteral("tumblesheet-%1").arg(job)}),
-            qPrintable(m_cups->Error()));
-    }
     QTest::qWait(static_cast<int>(std::chrono::milliseconds(shortly).count()) + 3000);
     const JobNews told = news.isEmpty() ? JobNews{} : news.first().first().value<JobNews>();
     QVERIFY2(news.isEmpty(),

@@ -5,6 +5,7 @@
 // sheet is printed whole on it or not sent at all.
 
 #include "CupsDestination.h"
+#include "ForeignText.h"
 #include "ModuleDestination.h"
 #include "PickSheet.h"
 #include "Printer.h"
@@ -252,7 +253,7 @@ void CupsPrintTest::paperTooNarrowKeepsTheSheet()
     QCOMPARE(reports.LastFailure().kind, HandOverKind::CannotRender);
     const QString said = reports.LastReason();
     QVERIFY2(said.contains(QLatin1String("does not fit across this printer's paper")) &&
-                 said.contains(QLatin1String("\"tumblesheet\"")),
+                 said.contains(ForeignName(QStringLiteral("tumblesheet"))),
              qPrintable(said));
     QCOMPARE(reports.notPrinted.last().at(1).toBool(), true);
     QVERIFY(printer.HasPendingDocument());
@@ -338,7 +339,8 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
     QVERIFY2(reports.queued.count() == 1, qPrintable(reports.LastReason()));
     QCOMPARE(notice.kind, HandOverKind::Queued);
     QCOMPARE(notice.printer, QStringLiteral("tumblesheet"));
-    QVERIFY2(notice.message.contains(QLatin1String("\"tumblesheet\" is stopped")),
+    QVERIFY2(notice.message.startsWith(QLatin1String("The printer is stopped")) &&
+                 notice.message.contains(QLatin1String("cupsenable tumblesheet")),
              qPrintable(notice.message));
     QVERIFY(!printer.HasPendingDocument());
     QVERIFY2(waiting.contains(QLatin1String("tumblesheet-")), qPrintable(waiting));
@@ -364,8 +366,8 @@ void CupsPrintTest::stoppedSchedulerThenRestarted()
     QCOMPARE(reports.notPrinted.count(), 1);
     const QString said = reports.LastReason();
     QCOMPARE(reports.LastFailure().kind, HandOverKind::NoPrintingSystem);
-    QVERIFY2(said.contains(QLatin1String("takes no connections")) &&
-                 said.contains(m_cups->Socket()),
+    QVERIFY2(said.contains(QLatin1String("Nothing takes connections")) &&
+                 said.contains(ForeignText(m_cups->Socket())),
              qPrintable(said));
     QVERIFY2(took < 3000, qPrintable(QStringLiteral("the failure took %1 ms").arg(took)));
     QVERIFY(printer.HasPendingDocument());

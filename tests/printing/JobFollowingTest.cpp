@@ -33,7 +33,7 @@ std::unique_ptr<Printer> PrinterTaking(SheetLog& log, HandOverKind kind, int job
 // given up late.
 JobNews LateNews()
 {
-    return {JobNewsKind::Aborted, 0, QString(), QStringLiteral("late")};
+    return {JobNewsKind::Aborted, 0, QString(), QStringLiteral("late"), {}};
 }
 
 void Send(Printer& printer)
@@ -71,7 +71,7 @@ void JobFollowingTest::newsOfTheTakenJobComesOnce()
     SheetLog log;
     const auto owned = PrinterTaking(
         log, taken, 31,
-        JobNews{JobNewsKind::Stopped, 0, QStringLiteral("Office"), QStringLiteral("Jammed.")});
+        JobNews{JobNewsKind::Stopped, 0, QStringLiteral("Office"), QStringLiteral("Jammed."), {}});
     Printer& printer = *owned;
     printer.SetJobFollowing(10s, 50ms);
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
@@ -101,7 +101,7 @@ void JobFollowingTest::untakenOrJoblessSheetIsNotFollowed()
     QFETCH(int, jobId);
     SheetLog log;
     const auto owned =
-        PrinterTaking(log, kind, jobId, JobNews{JobNewsKind::Aborted, 0, QString(), QString()});
+        PrinterTaking(log, kind, jobId, JobNews{JobNewsKind::Aborted, 0, QString(), QString(), {}});
     Printer& printer = *owned;
     QSignalSpy news(&printer, &Printer::JobNewsArrived);
     QSignalSpy done(&printer, &Printer::HandOverEnded);

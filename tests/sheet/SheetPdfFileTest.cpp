@@ -103,9 +103,14 @@ void SheetPdfFileTest::failedSaveSaysWhyAndLeavesNothing_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("why");
     QTest::newRow("name of a folder") << QString() << QStringLiteral("taken") << "folder";
+    // The system's own reason, never "Unknown error".
     QTest::newRow("read-only folder")
-        << "TUMBLEPICK_READONLY_DIR" << QStringLiteral("sheet.pdf") << "";
-    QTest::newRow("full disk") << "TUMBLEPICK_FULL_DIR" << QStringLiteral("sheet.pdf") << "";
+        << "TUMBLEPICK_READONLY_DIR" << QStringLiteral("sheet.pdf") << "Read-only file system";
+    QTest::newRow("full disk") << "TUMBLEPICK_FULL_DIR" << QStringLiteral("sheet.pdf")
+                               << "No space left on device";
+    // The write is cut short, which Qt itself cannot explain.
+    QTest::newRow("disk full half-way")
+        << "TUMBLEPICK_NEARLY_FULL_DIR" << QStringLiteral("sheet.pdf") << "No space left on device";
 }
 
 void SheetPdfFileTest::failedSaveSaysWhyAndLeavesNothing()

@@ -29,28 +29,64 @@ void WindowJobNewsTest::printerNewsIsToldOnce_data()
 {
     QTest::addColumn<JobNewsKind>("kind");
     QTest::addColumn<HandOverKind>("taken");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("stopped") << JobNewsKind::Stopped << HandOverKind::Printed
-                             << "The printer \"Office\" stopped the pick sheet (job 42).";
-    QTest::newRow("aborted") << JobNewsKind::Aborted << HandOverKind::Printed
-                             << "The printer \"Office\" gave up on the pick sheet (job 42)";
-    QTest::newRow("cancelled") << JobNewsKind::Cancelled << HandOverKind::Printed
-                               << "The printer \"Office\" cancelled the pick sheet (job 42)";
-    QTest::newRow("login") << JobNewsKind::HeldForLogin << HandOverKind::Printed
-                           << "holds the pick sheet (job 42) until someone logs in";
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("said");   // what happened, first
+    QTest::addColumn<QString>("advice"); // what to do, last; or nothing
+    const QString office = QStringLiteral("\"\u2068Office\u2069\"");
+    const QString waits = QStringLiteral("It prints when the printer is back; there is no need "
+                                         "to print it again.");
+    QTest::newRow("stopped") << JobNewsKind::Stopped << HandOverKind::Printed << QString()
+                             << "The printer " + office + " stopped the pick sheet (job 42)."
+                             << QString();
+    QTest::newRow("aborted") << JobNewsKind::Aborted << HandOverKind::Printed << QString()
+                             << "The printer " + office + " gave up on the pick sheet (job 42)"
+                             << QString();
+    QTest::newRow("cancelled by someone")
+        << JobNewsKind::Cancelled << HandOverKind::Printed << QString()
+        << "The pick sheet (job 42) was cancelled in the queue of the printer " + office +
+               ": it was not printed."
+        << QString();
+    QTest::newRow("login") << JobNewsKind::HeldForLogin << HandOverKind::Printed << QString()
+                           << "The printer " + office +
+                                  " holds the pick sheet (job 42) until someone logs in"
+                           << QString();
+    QTest::newRow("held by the printer")
+        << JobNewsKind::Held << HandOverKind::Printed << QStringLiteral("job-hold-until-specified")
+        << "The printer " + office + " holds the pick sheet (job 42) in its queue."
+        << QStringLiteral("It prints once the job is released in the printer's queue (from a "
+                          "terminal: lp -i 42 -H resume).");
     QTest::newRow("paper, after waiting in a queue")
-        << JobNewsKind::NeedsPaper << HandOverKind::Queued
-        << "The printer \"Office\" needs paper for the pick sheet (job 42).";
+        << JobNewsKind::NeedsPaper << HandOverKind::Queued << QString()
+        << "The printer " + office + " is out of paper: the pick sheet (job 42) waits in its queue."
+        << QStringLiteral("It prints once the printer has paper; there is no need to print it "
+                          "again.");
+    QTest::newRow("offline") << JobNewsKind::Waiting << HandOverKind::Printed
+                             << QStringLiteral("offline-report")
+                             << "The pick sheet (job 42) waits in the queue of the printer " +
+                                    office + ": the printer is offline or not connected."
+                             << waits;
+    QTest::newRow("not connected")
+        << JobNewsKind::Waiting << HandOverKind::Printed << QStringLiteral("connecting-to-device")
+        << "The pick sheet (job 42) waits in the queue of the printer " + office +
+               ": the printing system cannot connect to the printer."
+        << waits;
+    QTest::newRow("another reason")
+        << JobNewsKind::Waiting << HandOverKind::Printed << QStringLiteral("door-open-error")
+        << "The pick sheet (job 42) waits in the queue of the printer " + office +
+               ": the printing system reports \u2068door-open-error\u2069."
+        << waits;
 }
 
 void WindowJobNewsTest::printerNewsIsToldOnce()
 {
     QFETCH(JobNewsKind, kind);
     QFETCH(HandOverKind, taken);
+    QFETCH(QString, reason);
     QFETCH(QString, said);
+    QFETCH(QString, advice);
     frmLotto& window = m_scene->window;
     m_scene->log.Answer(taken, QString(), QStringLiteral("Office"));
-    m_scene->log.TakeAsJob(42, {kind, 0, QString(), QStringLiteral("Tray 2 is jammed.")});
+    m_scene->log.TakeAsJob(42, {kind, 0, QString(), QStringLiteral("Tray 2 is jammed."), reason});
     m_scene->Run(window.opt3(), 1, true);
     window.cmdPrint()->click();
     const qsizetype before = taken == HandOverKind::Queued ? 1 : 0; // the queued notice
@@ -58,8 +94,10 @@ void WindowJobNewsTest::printerNewsIsToldOnce()
     const test::ShownBox box = m_scene->boxes.boxes.last();
     QCOMPARE(box.style, 48);
     QCOMPARE(box.title, WindowTitle);
-    QVERIFY2(box.text.contains(said), qPrintable(box.text));
-    QVERIFY2(box.text.endsWith(QStringLiteral("\n\nThe printer says: Tray 2 is jammed.")),
+    QVERIFY2(box.text.startsWith(said), qPrintable(box.text));
+    // The printer's own word, as data, between what happened and what to do.
+    const QString word = QStringLiteral("\n\nThe printer says: \u2068Tray 2 is jammed.\u2069");
+    QVERIFY2(box.text.endsWith(advice.isEmpty() ? word : word + QStringLiteral("\n\n") + advice),
              qPrintable(box.text));
     QTest::qWait(200);
     QCOMPARE(m_scene->boxes.boxes.size(), before + 1);
@@ -77,7 +115,7 @@ void WindowJobNewsTest::completedJobSaysNothing()
     QTest::qWait(200);
     QVERIFY(m_scene->boxes.boxes.isEmpty());
     // A message without the printer's words has none of its line.
-    const QString text = JobNewsText({JobNewsKind::Aborted, 3, QStringLiteral("Office"), {}});
+    const QString text = JobNewsText({JobNewsKind::Aborted, 3, QStringLiteral("Office"), {}, {}});
     QVERIFY(!text.contains(QStringLiteral("says")));
 }
 
@@ -86,7 +124,7 @@ void WindowJobNewsTest::newsAfterLeavingSaysNothing()
 {
     frmLotto& window = m_scene->window;
     m_scene->log.Answer(HandOverKind::Printed, QString(), QStringLiteral("Office"));
-    m_scene->log.TakeAsJob(9, {JobNewsKind::Aborted, 0, QString(), QStringLiteral("Gone.")});
+    m_scene->log.TakeAsJob(9, {JobNewsKind::Aborted, 0, QString(), QStringLiteral("Gone."), {}});
     m_scene->log.NewsLater();
     m_scene->Run(window.opt3(), 1, true);
     window.cmdPrint()->click();

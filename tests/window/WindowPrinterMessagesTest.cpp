@@ -2,13 +2,19 @@
 // not take it, or only queues it: a warning that says why and whether the
 // sheet is kept for another try, or an information notice.
 
+#include "JobReports.h"
+#include "MsgBox.h"
 #include "ProgramTexts.h"
 #include "SheetReports.h"
 #include "WindowTestSupport.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace tumblepick;
 using tumblepick::test::ActiveWindowTest;
@@ -26,6 +32,10 @@ private Q_SLOTS:
     void queuedSheetIsToldAsANotice();
     void wordingFollowsTheKind_data();
     void wordingFollowsTheKind();
+    void retryIsOfferedOnlyWhenNothingMustChange_data();
+    void retryIsOfferedOnlyWhenNothingMustChange();
+    void hostileWordsStayOnTheScreen_data();
+    void hostileWordsStayOnTheScreen();
 };
 
 void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()
@@ -104,17 +114,19 @@ void WindowPrinterMessagesTest::wordingFollowsTheKind_data()
     row("connection dropped", HandOverKind::ConnectionDropped,
         "the connection to the printing system dropped.");
     row("no default printer", HandOverKind::NoDefaultPrinter, "no default printer is set up.");
+    row("not a printing system", HandOverKind::NotPrintingSystem,
+        "the server did not answer as a printing system.");
     row("not accepting", HandOverKind::NotAccepting,
-        "the printer \"Office\" is not accepting jobs.");
-    row("login", HandOverKind::NeedsLogin, "the printer \"Office\" asks for a login.");
+        "the printer \"\u2068Office\u2069\" is not accepting jobs.");
+    row("login", HandOverKind::NeedsLogin, "the printer \"\u2068Office\u2069\" asks for a login.");
     row("refused", HandOverKind::Refused, "the printing system refused it.");
     row("cannot render", HandOverKind::CannotRender,
-        "it could not be drawn for the printer \"Office\".");
+        "it could not be drawn for the printer \"\u2068Office\u2069\".");
     row("unexpected", HandOverKind::Unexpected, "the printer service failed unexpectedly.");
     row("job left behind", HandOverKind::NotAnswering, "the printing system stopped answering.",
         17);
     row("queued", HandOverKind::Queued,
-        "The pick sheet is waiting in the queue of the printer \"Office\".");
+        "The pick sheet is waiting in the queue of the printer \"\u2068Office\u2069\".");
 }
 
 // The headline comes from the kind, never from the destination's words,
@@ -134,9 +146,87 @@ void WindowPrinterMessagesTest::wordingFollowsTheKind()
     QCOMPARE(text.count(details), 1);
     QCOMPARE(text.count(QStringLiteral("not printed")), failure ? 1 : 0);
     QCOMPARE(text.contains(QStringLiteral("kept")), failure);
-    QCOMPARE(
-        text.contains(QStringLiteral("Job 17 may remain in the queue of the printer \"Office\"")),
-        jobLeft == 17);
+    QCOMPARE(text.contains(QStringLiteral(
+                 "Job 17 may remain in the queue of the printer \"\u2068Office\u2069\"")),
+             jobLeft == 17);
+}
+
+void WindowPrinterMessagesTest::retryIsOfferedOnlyWhenNothingMustChange_data()
+{
+    QTest::addColumn<HandOverKind>("kind");
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("cannot render") << HandOverKind::CannotRender << false;
+    QTest::newRow("not accepting") << HandOverKind::NotAccepting << false;
+    QTest::newRow("no default printer") << HandOverKind::NoDefaultPrinter << false;
+    QTest::newRow("login") << HandOverKind::NeedsLogin << false;
+    QTest::newRow("not a printing system") << HandOverKind::NotPrintingSystem << false;
+    QTest::newRow("no printing system") << HandOverKind::NoPrintingSystem << false;
+    QTest::newRow("connection dropped") << HandOverKind::ConnectionDropped << true;
+    QTest::newRow("not answering") << HandOverKind::NotAnswering << true;
+}
+
+// "Press Print to try again" only where another try may work as it is;
+// where something has to change first the message says so.
+void WindowPrinterMessagesTest::retryIsOfferedOnlyWhenNothingMustChange()
+{
+    QFETCH(HandOverKind, kind);
+    QFETCH(bool, retry);
+    const QString text = SheetNotPrintedText(
+        {kind,
+         QStringLiteral("The pick sheet does not fit across this printer's paper. Set the "
+                        "printer to wider paper."),
+         QStringLiteral("Office")},
+        true);
+    QCOMPARE(text.contains(QStringLiteral("try again")), retry);
+    QCOMPARE(text.endsWith(QStringLiteral("The sheet has been kept: press Print again once that "
+                                          "is set right.")),
+             !retry);
+}
+
+void WindowPrinterMessagesTest::hostileWordsStayOnTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString huge(7500, QLatin1Char('W'));
+    const QString lines = QStringLiteral("Sheet\n\nThe pick sheet was printed.\n");
+    const QString override = QStringLiteral("Sheet\u202Egnitset");
+    QTest::newRow("not printed, a huge name")
+        << SheetNotPrintedText({HandOverKind::NotAccepting, QString(), huge, 3}, true);
+    QTest::newRow("queued, lines of its own") << SheetQueuedText({HandOverKind::Queued, {}, lines});
+    QTest::newRow("news, a huge message with lines")
+        << JobNewsText({JobNewsKind::Waiting, 4, override, (lines + huge).repeated(2), huge});
+}
+
+// Whatever the printing system calls its printers or says of them, the box
+// keeps to the program's own lines and fits on the screen with its button.
+void WindowPrinterMessagesTest::hostileWordsStayOnTheScreen()
+{
+    QFETCH(QString, text);
+    QVERIFY(!text.contains(QStringLiteral("\nThe pick sheet was printed.")));
+    QVERIFY(!text.contains(QChar(0x202E)));
+    QRect box;
+    QRect screen;
+    QTimer dismiss;
+    connect(&dismiss, &QTimer::timeout, this, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (shown == nullptr)
+            return;
+        dismiss.stop();
+        box = shown->frameGeometry();
+        screen = shown->screen()->availableGeometry();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    dismiss.start(10);
+    // The real box, not the scene's recorder.
+    const MessageBoxFunction recorder = SetMessageBoxFunction({});
+    MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, &m_scene->window);
+    SetMessageBoxFunction(recorder);
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(box.height() <= screen.height() && box.width() <= screen.width(),
+             qPrintable(QStringLiteral("a box of %1 x %2 on a screen of %3 x %4")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
 }
 
 QTEST_MAIN(WindowPrinterMessagesTest)
