@@ -1,6 +1,6 @@
 #pragma once
-// One quick-pick request, from the chosen game and count to the finished
-// sets. The run owns the order of its steps and the life of MaxID during a
+// One press of "Do &Quick Picks": it reads the game and the count and ends
+// with every set shown and written. The run owns the order of its steps and the life of MaxID during a
 // run; it reaches the window only through RunHost, so it is exercised without
 // one. It draws with the Generator it is given and keeps no state between runs.
 

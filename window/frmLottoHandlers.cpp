@@ -1,6 +1,6 @@
-// Game selection and count: the option buttons switch the count's maximum
-// between 20 and 5 (Keno), the count box echoes the scroll bar, the window
-// starts centred on the screen and takes the theme's icon once it is shown.
+// Game selection and count: Keno caps the count at 5 and any other game lifts
+// the cap back to 20, the count box repeats the scroll bar, and the window
+// starts in the middle of the screen and takes the theme's icon once shown.
 
 #include "ClientArea.h"
 #include "NumberText.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr std::int16_t OrdinaryMaximum = 20;
 constexpr std::int16_t KenoMaximum = 5;
 
-// The five ordinary games share one rule: leave the Keno limit.
+// Every game but Keno: undo Keno's lower limit, if it is set.
 void RaiseToOrdinaryMaximum(ScrollBar& count)
 {
     if (count.Maximum() == KenoMaximum)
