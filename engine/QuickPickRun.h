@@ -1,8 +1,9 @@
 #pragma once
 // One press of "Do &Quick Picks": it reads the game and the count and ends
-// with every set shown and written. The run owns the order of its steps and the life of MaxID during a
-// run; it reaches the window only through RunHost, so it is exercised without
-// one. It draws with the Generator it is given and keeps no state between runs.
+// with every set on show, and on the sheet while printing is on. The run owns
+// the order of its steps and the life of MaxID during a run; it reaches the
+// window only through RunHost, so it is exercised without one. It draws with
+// the Generator it is given and keeps no state between runs.
 
 #include "Controls.h"
 #include "GameKind.h"
