@@ -5,7 +5,7 @@
 // steps and the pick sheet's layout are not here but in engine/ and present/.
 //
 // Data flow: controls -> handlers -> engine/present -> labels/printer. A
-// control's event runs its handler (named after the control and the event);
+// control's event runs its handler (controlName_Event, as cmdClear_Click);
 // the handler hands the work to the engine, its run or its commands,
 // which reach back into the window only through the narrow RunHost and
 // CommandHost (frmLottoHost) and the label array lblSet, and write the sheet
