@@ -26,8 +26,8 @@ inline constexpr std::array<GameKind, 6> AllGames{GameKind::BigGame, GameKind::L
                                                   GameKind::Cash5,   GameKind::Keno,
                                                   GameKind::Pick4,   GameKind::Pick3};
 
-// The numbers of one set in the order they were drawn; never sorted. For The
-// Big Game the five main numbers are followed by the B number.
+// One set's numbers as they came out of the draw, left unsorted; a Big Game
+// set ends with its B number, after the other five.
 using Set = std::vector<std::int16_t>;
 
 struct GameRule

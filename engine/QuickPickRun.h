@@ -1,8 +1,9 @@
 #pragma once
-// One quick-pick request, from the chosen game and count to the finished
-// sets. The run owns the order of its steps and the life of MaxID during a
-// run; it reaches the window only through RunHost, so it is exercised without
-// one. It draws with the Generator it is given and keeps no state between runs.
+// One press of "Do &Quick Picks": it reads the game and the count and ends
+// with every set on show, and on the sheet while printing is on. The run owns
+// the order of its steps and the life of MaxID during a run; it reaches the
+// window only through RunHost, so it is exercised without one. It draws with
+// the Generator it is given and keeps no state between runs.
 
 #include "Controls.h"
 #include "GameKind.h"

@@ -5,8 +5,8 @@
 // steps and the pick sheet's layout are not here but in engine/ and present/.
 //
 // Data flow: controls -> handlers -> engine/present -> labels/printer. A
-// control's event runs its handler (named after the control and the event);
-// the handler hands the work to the engine's run or to present's commands,
+// control's event runs its handler (controlName_Event, as cmdClear_Click);
+// the handler hands the work to the engine, its run or its commands,
 // which reach back into the window only through the narrow RunHost and
 // CommandHost (frmLottoHost) and the label array lblSet, and write the sheet
 // into the Printer. The printer's later word on a sent sheet comes back as a
@@ -51,7 +51,8 @@ public:
                       std::unique_ptr<Generator> generator = nullptr, QWidget* parent = nullptr);
     ~frmLotto() override;
 
-    // The number of sets on show, and the index of the label for the next set.
+    // How many sets the window shows, which is also the lblSet index the
+    // next set's label takes.
     std::int16_t MaxID() const { return m_maxID; }
     void SetMaxID(std::int16_t value) { m_maxID = value; }
 

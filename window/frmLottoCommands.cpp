@@ -1,6 +1,6 @@
-// The quick-pick run and the commands on its outcome, handed to the engine
-// and to present's commands with the window as their host, and what the
-// printer later says about a sheet that was sent.
+// The quick-pick run and the commands on its outcome, both handed to the
+// engine with the window as their host, and what the printer later says
+// about a sheet that was sent.
 
 #include "Commands.h"
 #include "LabelArray.h"

@@ -84,7 +84,7 @@ void frmLotto::closeEvent(QCloseEvent* event)
         LeaveProgram();
         return;
     }
-    // The close is never cancelled; with its only window gone the program ends.
+    // Nothing stops the close here: the window goes, and with it the program.
     event->accept();
 }
 

@@ -1,7 +1,6 @@
-// Game selection and count: Keno lowers the count's limit to its five labels
-// and any other game puts back the twenty, the count box echoes the scroll
-// bar, the window starts centred on the screen and takes the theme's icon
-// once it is shown.
+// Game selection and count: Keno caps the count at 5 and any other game lifts
+// the cap back to 20, the count box repeats the scroll bar, and the window
+// starts in the middle of the screen and takes the theme's icon once shown.
 
 #include "ClientArea.h"
 #include "GameKind.h"
@@ -31,7 +30,7 @@ static_assert(RuleOf(GameKind::BigGame).maxSets == OrdinaryMaximum &&
               RuleOf(GameKind::Pick4).maxSets == OrdinaryMaximum &&
               RuleOf(GameKind::Pick3).maxSets == OrdinaryMaximum);
 
-// The five ordinary games share one rule: leave the Keno limit.
+// Every game but Keno: undo Keno's lower limit, if it is set.
 void RaiseToOrdinaryMaximum(ScrollBar& count)
 {
     if (count.Maximum() == KenoMaximum)

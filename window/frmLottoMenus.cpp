@@ -37,7 +37,6 @@ void frmLotto::createMenus()
 
     m_mnuSeparator = m_mnuTumblepick->addSeparator();
     m_mnuSeparator->setObjectName(QStringLiteral("mnuSeparator"));
-    m_mnuSeparator->setText(QStringLiteral("-"));
 
     m_mnuExit = m_mnuTumblepick->addAction(QStringLiteral("E&xit"));
     m_mnuExit->setObjectName(QStringLiteral("mnuExit"));

@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
     tumblepick::FontConfigWarmUp fontConfig;
 
     QApplication application(argc, argv);
+    tumblepick::EndDisplayCheck();
     tumblepick::SetApplicationIdentity();
     tumblepick::UseProgramStyle();
     fontConfig.Wait();

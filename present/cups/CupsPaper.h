@@ -8,9 +8,12 @@
 
 namespace tumblepick {
 
-// CUPS knows the size and printable area when the queue lists its media; a
-// raw queue only names its default paper, which gets quarter-inch margins; a
-// queue that names none prints on Letter.
+// The paper the queue names, most trusted first: a media option set on the
+// queue or by the user, the printer's own media default (for a queue with a
+// driver, its PPD's default page size), then the size of its default media
+// collection. The queue's figures give the printable area when it lists the
+// paper; otherwise the edges are a quarter inch. A queue that names no paper
+// gets the locale's, as a saved sheet does.
 PageGeometry PaperOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info);
 
 } // namespace tumblepick

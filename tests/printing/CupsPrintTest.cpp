@@ -15,6 +15,7 @@
 #include "TestWaits.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTest>
 
 using namespace tumblepick;
@@ -84,6 +85,10 @@ private Q_SLOTS:
     void sheetArrivesAsOneJob();
     void paperComesFromTheQueue_data();
     void paperComesFromTheQueue();
+    void paperComesFromTheDriver_data();
+    void paperComesFromTheDriver();
+    void queueWithoutPaperTakesTheLocales_data();
+    void queueWithoutPaperTakesTheLocales();
     void kenoSheetFitsNarrowPaper();
     void paperTooNarrowKeepsTheSheet();
     void refusedSheetStaysPending_data();
@@ -95,6 +100,9 @@ private Q_SLOTS:
 
 private:
     bool SetPaper(const QString& media);
+    // The page size of a fresh sheet sent to the default queue, as pdfinfo
+    // gives it, or what went wrong.
+    QString PrintedPageSize();
     // Sends a fresh sheet and waits for the one report about it.
     bool SendSheet(Printer& printer, ReportSpy& reports, QStringList* lines = nullptr);
     // Sends the kept sheet again; empty once it was printed, is no longer
@@ -197,6 +205,71 @@ void CupsPrintTest::paperComesFromTheQueue()
     QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
     // Sizes in whole points, as the page is written; pdfinfo may add a name.
     const QString printed = m_cups->JobPageSize(m_cups->Jobs().last());
+    QVERIFY2(printed.startsWith(pageSize), qPrintable(printed));
+}
+
+QString CupsPrintTest::PrintedPageSize()
+{
+    Printer printer(std::make_unique<CupsDestination>());
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    if (!SendSheet(printer, reports))
+        return QStringLiteral("no report of the sheet");
+    if (reports.printed.count() != 1)
+        return QStringLiteral("not printed: ") + reports.LastReason();
+    if (!m_cups->WaitForJobs(before + 1, HandOverWaitMs))
+        return QStringLiteral("the job never reached the backend");
+    return m_cups->JobPageSize(m_cups->Jobs().last());
+}
+
+void CupsPrintTest::paperComesFromTheDriver_data()
+{
+    // Queues with a PPD and no media option: the default page size is the
+    // driver's alone.
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("A4 driver") << QStringLiteral("tumblesheet-a4")
+                               << QStringLiteral("595 x 842 pts");
+    QTest::newRow("Letter driver")
+        << QStringLiteral("tumblesheet-letter") << QStringLiteral("612 x 792 pts");
+}
+
+void CupsPrintTest::paperComesFromTheDriver()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, pageSize);
+    QVERIFY2(m_cups->Admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}),
+             qPrintable(m_cups->Error()));
+    const QString printed = PrintedPageSize();
+    QVERIFY2(m_cups->Admin(QStringLiteral("lpadmin"),
+                           {QStringLiteral("-d"), QStringLiteral("tumblesheet")}),
+             qPrintable(m_cups->Error()));
+    QVERIFY2(printed.startsWith(pageSize), qPrintable(printed));
+}
+
+void CupsPrintTest::queueWithoutPaperTakesTheLocales_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany)
+                             << QStringLiteral("595 x 842 pts");
+    QTest::newRow("United States")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("612 x 792 pts");
+}
+
+void CupsPrintTest::queueWithoutPaperTakesTheLocales()
+{
+    // A raw queue with no media default names no paper at all.
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pageSize);
+    QVERIFY2(m_cups->Admin(QStringLiteral("lpadmin"),
+                           {QStringLiteral("-p"), QStringLiteral("tumblesheet"),
+                            QStringLiteral("-R"), QStringLiteral("media-default")}),
+             qPrintable(m_cups->Error()));
+    QLocale::setDefault(locale);
+    const QString printed = PrintedPageSize();
+    QLocale::setDefault(QLocale::system());
+    QVERIFY2(SetPaper(QStringLiteral("na_letter_8.5x11in")), qPrintable(m_cups->Error()));
     QVERIFY2(printed.startsWith(pageSize), qPrintable(printed));
 }
 

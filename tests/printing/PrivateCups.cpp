@@ -2,7 +2,6 @@
 
 #include "PdfReadBack.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -147,9 +146,11 @@ QStringList PrivateCups::Jobs() const
 {
     QStringList jobs = QDir(m_dir.filePath(QStringLiteral("jobs")))
                            .entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    QCollator numeric;
-    numeric.setNumericMode(true);
-    std::sort(jobs.begin(), jobs.end(), numeric);
+    // By job number: a collator's numeric mode is lost in the C locale,
+    // where "10.pdf" would come before "9.pdf".
+    std::sort(jobs.begin(), jobs.end(), [](const QString& a, const QString& b) {
+        return QFileInfo(a).baseName().toInt() < QFileInfo(b).baseName().toInt();
+    });
     return jobs;
 }
 

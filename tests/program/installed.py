@@ -124,8 +124,7 @@ def check_tree(case, usr, version, appstream_id):
                             env={"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"})
     case.assertEqual(helped.returncode, 0)
     for option in set(re.findall(r"(?<![\w-])--?[a-z][\w-]*", helped.stdout.decode())):
-        if option != "--help-all":
-            case.assertIn(option, plain, "the manual page does not describe %s" % option)
+        case.assertIn(option, plain, "the manual page does not describe %s" % option)
     for variable in ("DISPLAY", "WAYLAND_DISPLAY", "CUPS_SERVER", "LPDEST", "PRINTER"):
         case.assertIn(".B %s" % variable if variable != "LPDEST" else "LPDEST", plain)
 

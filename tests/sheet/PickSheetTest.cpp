@@ -22,11 +22,20 @@ std::unique_ptr<Printer> NewPrinter()
     return std::make_unique<Printer>(test::SheetLog::NothingSent());
 }
 
-// A sheet line written with a middle dot for each empty cell, so that the
-// columns can be counted in the source.
-QString Grid(const char* dotted)
+// A sheet line given as its words, each after the column its first letter
+// stands in, counted from 1 at the paper's left edge: "23:17 26:-" is 17 in
+// columns 23 and 24 and a hyphen in column 26. The cells between are blank.
+QString Line(const char* columnsAndWords)
 {
-    return QString::fromUtf8(dotted).replace(QChar(0x00B7), QLatin1Char(' '));
+    QString line;
+    for (const QString& each : QString::fromLatin1(columnsAndWords).split(QLatin1Char(' '))) {
+        const qsizetype colon = each.indexOf(QLatin1Char(':'));
+        const int column = each.left(colon).toInt();
+        if (column <= line.size())
+            return QStringLiteral("(a word overlaps the one before it)");
+        line = line.leftJustified(column - 1, QLatin1Char(' ')) + each.mid(colon + 1);
+    }
+    return line;
 }
 
 bool OnTheGrid(const PrinterDocument& document)
@@ -70,44 +79,59 @@ void PickSheetTest::setLines_data()
 
     QTest::newRow("big game, set 1")
         << GameKind::BigGame << 1 << Set{3, 17, 22, 41, 50, 7}
-        << QStringList{Grid("··········[Game·1·]···3··-·17·-·22·-·41·-·50·B·7"), ""};
+        << QStringList{
+               Line(
+                   "11:[Game 17:1 19:] 23:3 26:- 28:17 31:- 33:22 36:- 38:41 41:- 43:50 46:B 48:7"),
+               ""};
     QTest::newRow("big game, set 12")
         << GameKind::BigGame << 12 << Set{3, 17, 22, 41, 50, 7}
-        << QStringList{Grid("··········[Game·12]···3··-·17·-·22·-·41·-·50·B·7"), ""};
-    QTest::newRow("lotto") << GameKind::Lotto << 2 << Set{44, 8, 31, 1, 49, 16}
-                           << QStringList{Grid("··········[Game·2·]···44·-·8··-·31·-·1··-·49·-·16"),
-                                          ""};
-    QTest::newRow("cash 5") << GameKind::Cash5 << 1 << Set{2, 9, 18, 27, 39}
-                            << QStringList{Grid("··········[Game·1·]···2··-·9··-·18·-·27·-·39"),
-                                           ""};
+        << QStringList{
+               Line("11:[Game 17:12] 23:3 26:- 28:17 31:- 33:22 36:- 38:41 41:- 43:50 46:B 48:7"),
+               ""};
+    QTest::newRow("lotto")
+        << GameKind::Lotto << 2 << Set{44, 8, 31, 1, 49, 16}
+        << QStringList{
+               Line(
+                   "11:[Game 17:2 19:] 23:44 26:- 28:8 31:- 33:31 36:- 38:1 41:- 43:49 46:- 48:16"),
+               ""};
+    QTest::newRow("cash 5")
+        << GameKind::Cash5 << 1 << Set{2, 9, 18, 27, 39}
+        << QStringList{Line("11:[Game 17:1 19:] 23:2 26:- 28:9 31:- 33:18 36:- 38:27 41:- 43:39"),
+                       ""};
     QTest::newRow("cash 5, set 9")
         << GameKind::Cash5 << 9 << Set{39, 1, 10, 2, 38}
-        << QStringList{Grid("··········[Game·9·]···39·-·1··-·10·-·2··-·38"), ""};
+        << QStringList{Line("11:[Game 17:9 19:] 23:39 26:- 28:1 31:- 33:10 36:- 38:2 41:- 43:38"),
+                       ""};
     QTest::newRow("cash 5, set 10")
         << GameKind::Cash5 << 10 << Set{39, 1, 10, 2, 38}
-        << QStringList{Grid("··········[Game·10]···39·-·1··-·10·-·2··-·38"), ""};
+        << QStringList{Line("11:[Game 17:10] 23:39 26:- 28:1 31:- 33:10 36:- 38:2 41:- 43:38"), ""};
     QTest::newRow("pick 4 with digit 0")
         << GameKind::Pick4 << 20 << Set{0, 7, 0, 0}
-        << QStringList{Grid("··········[Game·20]···0··-·7··-·0··-·0"), ""};
+        << QStringList{Line("11:[Game 17:20] 23:0 26:- 28:7 31:- 33:0 36:- 38:0"), ""};
     QTest::newRow("pick 3, digits 5 5 1")
         << GameKind::Pick3 << 1 << Set{5, 5, 1}
-        << QStringList{Grid("··········[Game·1·]···5··-·5··-·1"), ""};
-    QTest::newRow("keno") << GameKind::Keno << 1 << KenoExample
-                          << QStringList{
-                                 Grid("··········[Game·1·]···1··-·5··-·9··-·12·-·18·-·23-·27·-·34"),
-                                 Grid("······················40·-·41·-·47·-·52·-·55·-·58-·60·-·63"),
-                                 Grid("······················66·-·70·-·72·-·75·-·77·-·80"), ""};
+        << QStringList{Line("11:[Game 17:1 19:] 23:5 26:- 28:5 31:- 33:1"), ""};
+    QTest::newRow("keno")
+        << GameKind::Keno << 1 << KenoExample
+        << QStringList{Line("11:[Game 17:1 19:] 23:1 26:- 28:5 31:- 33:9 36:- 38:12 41:- 43:18 "
+                            "46:- 48:23- 52:27 55:- 57:34"),
+                       Line("23:40 26:- 28:41 31:- 33:47 36:- 38:52 41:- 43:55 46:- 48:58- 52:60 "
+                            "55:- 57:63"),
+                       Line("23:66 26:- 28:70 31:- 33:72 36:- 38:75 41:- 43:77 46:- 48:80"), ""};
     QTest::newRow("keno, one-digit sixth numbers")
         << GameKind::Keno << 5
         << Set{80, 79, 78, 77, 76, 3, 27, 10, 11, 12, 13, 14, 15, 9, 16, 17, 18, 19, 20, 21, 22, 1}
-        << QStringList{Grid("··········[Game·5·]···80·-·79·-·78·-·77·-·76·-·3·-·27·-·10"),
-                       Grid("······················11·-·12·-·13·-·14·-·15·-·9·-·16·-·17"),
-                       Grid("······················18·-·19·-·20·-·21·-·22·-·1"), ""};
+        << QStringList{Line("11:[Game 17:5 19:] 23:80 26:- 28:79 31:- 33:78 36:- 38:77 41:- 43:76 "
+                            "46:- 48:3 50:- 52:27 55:- 57:10"),
+                       Line("23:11 26:- 28:12 31:- 33:13 36:- 38:14 41:- 43:15 46:- 48:9 50:- "
+                            "52:16 55:- 57:17"),
+                       Line("23:18 26:- 28:19 31:- 33:20 36:- 38:21 41:- 43:22 46:- 48:1"), ""};
     // A set shorter than its game's layout is printed as far as it goes.
     QTest::newRow("keno, short set")
         << GameKind::Keno << 1 << Set{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
-        << QStringList{Grid("··········[Game·1·]···1··-·2··-·3··-·4··-·5··-·6·-·7··-·8"),
-                       Grid("······················9··-·10"), ""};
+        << QStringList{Line("11:[Game 17:1 19:] 23:1 26:- 28:2 31:- 33:3 36:- 38:4 41:- 43:5 46:- "
+                            "48:6 50:- 52:7 55:- 57:8"),
+                       Line("23:9 26:- 28:10"), ""};
 }
 
 void PickSheetTest::setLines()
@@ -165,7 +189,7 @@ void PickSheetTest::headerStandsOneInchInAndDown()
     // The indent is the header's only: the set line starts from the left edge.
     QCOMPARE(lines.at(3).y, 1440.0 + 3 * line);
     QCOMPARE(lines.at(3).items.at(0).x, 10 * document.Metrics().cellWidth);
-    QCOMPARE(document.TextLines().at(3), Grid("··········[Game·1·]···5··-·5··-·1"));
+    QCOMPARE(document.TextLines().at(3), Line("11:[Game 17:1 19:] 23:5 26:- 28:5 31:- 33:1"));
 }
 
 void PickSheetTest::wholeSheetOfTwoSets()
@@ -179,8 +203,8 @@ void PickSheetTest::wholeSheetOfTwoSets()
     QCOMPARE(text.size(), 7);
     QCOMPARE(text.at(0).trimmed(), WindowTitle);
     QCOMPARE(text.at(1).trimmed(), SheetGreeting);
-    QCOMPARE(text.mid(2), (QStringList{"", Grid("··········[Game·1·]···5··-·5··-·1"), "",
-                                       Grid("··········[Game·2·]···0··-·9··-·0"), ""}));
+    QCOMPARE(text.mid(2), (QStringList{"", Line("11:[Game 17:1 19:] 23:5 26:- 28:5 31:- 33:1"), "",
+                                       Line("11:[Game 17:2 19:] 23:0 26:- 28:9 31:- 33:0"), ""}));
     QVERIFY(printer->HasPendingDocument());
 }
 

@@ -55,6 +55,19 @@ QList<ExpectedWord> WordsOf(const QString& text, double x, double y, double cell
     return words;
 }
 
+// The words of a set line, each after the column its first letter stands
+// in, counted from 1 at the printable area's left edge: "23:17 26:-" is 17
+// from column 23 and a hyphen in column 26.
+QList<ExpectedWord> WordsAt(const char* columnsAndWords, double y, double cell)
+{
+    QList<ExpectedWord> words;
+    for (const QString& each : QString::fromLatin1(columnsAndWords).split(QLatin1Char(' '))) {
+        const qsizetype colon = each.indexOf(QLatin1Char(':'));
+        words.append({each.mid(colon + 1), (each.left(colon).toInt() - 1) * cell, y});
+    }
+    return words;
+}
+
 QString LineLabel(int i)
 {
     return QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'));
@@ -210,8 +223,10 @@ void SheetPdfTest::wordsStandOnTheGrid()
     expected += WordsOf(WindowTitle, 1440, 1440, cell);
     expected += WordsOf(SheetGreeting, 1440, 1440 + line, cell);
     expected +=
-        WordsOf("          [Game 12]   3  - 17 - 22 - 41 - 50 B 7", 0, 1440 + 3 * line, cell);
-    expected += WordsOf("          [Game 1 ]   1  - 5  - 9  - 12 - 18 - 23- 27 - 34", 0,
+        WordsAt("11:[Game 17:12] 23:3 26:- 28:17 31:- 33:22 36:- 38:41 41:- 43:50 46:B 48:7",
+                1440 + 3 * line, cell);
+    expected += WordsAt("11:[Game 17:1 19:] 23:1 26:- 28:5 31:- 33:9 36:- 38:12 41:- 43:18 46:- "
+                        "48:23- 52:27 55:- 57:34",
                         1440 + 5 * line, cell);
 
     const RenderResult result = RenderSheetPdf(document, {size, margins});

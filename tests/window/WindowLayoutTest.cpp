@@ -255,8 +255,9 @@ void WindowLayoutTest::menusStartAsBuilt_data()
                                  << "Printing Off" << true;
     QTest::newRow("mnuPrintOn") << "mnuPrintOn"
                                 << "Printing On" << false;
+    // A separator is a line alone: a style draws any text it has beside it.
     QTest::newRow("mnuSeparator") << "mnuSeparator"
-                                  << "-" << false;
+                                  << "" << false;
     QTest::newRow("mnuExit") << "mnuExit"
                              << "E&xit" << false;
     QTest::newRow("mnuHelp") << "mnuHelp"
@@ -297,6 +298,13 @@ void WindowLayoutTest::menuTree()
     QCOMPARE(first[0], window.mnuPrintOptions()->menuAction());
     QVERIFY(first[1]->isSeparator());
     QCOMPARE(first[1], window.mnuSeparator());
+    // A screen reader finds a separator and nothing to read on it.
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window.mnuTumblepick());
+    QVERIFY(menu != nullptr);
+    QAccessibleInterface* separator = menu->child(1);
+    QVERIFY(separator != nullptr);
+    QCOMPARE(separator->role(), QAccessible::Separator);
+    QCOMPARE(separator->text(QAccessible::Name), QString());
     QCOMPARE(first[2], window.mnuExit());
     QCOMPARE(window.mnuPrintOptions()->actions(),
              (QList<QAction*>{window.mnuPrintOff(), window.mnuPrintOn()}));

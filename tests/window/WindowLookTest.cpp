@@ -2,7 +2,7 @@
 // disabled headings still drawn red on white, the count box's number drawn
 // black, centred at its top inside a one-colour frame, the window's font, whether the
 // widest caption of each game fits its result label in that font, and the
-// picture drawn once at its own size on the client area.
+// flag painted pixel for pixel from the client area's corner.
 
 #include "ClientArea.h"
 #include "LabelArray.h"
@@ -317,8 +317,8 @@ void WindowLookTest::pictureIsDrawnOnceAtItsOwnSize()
         }
     }
     QCOMPARE(mismatches, 0);
-    // At 15 twips per pixel the picture covers the whole client area; on a
-    // finer screen the grey shows to its right and below it.
+    // Grey only where the 632 by 474 picture ends: nowhere at 15 twips per
+    // pixel, in a strip along the right and the bottom on a finer screen.
     const int beyond = drawn.width() * drawn.height() -
                        std::min(drawn.width(), 632) * std::min(drawn.height(), 474);
     QCOMPARE(grey, beyond);

@@ -1,6 +1,7 @@
 // The count's scroll bar on its own: its value stays within its range, a
 // lowered maximum pulls the value down and reports the change, clicks move
-// it by one, and a thumb drag reports every step once.
+// it by one and a double click by two, keys go as the wheel goes, and a
+// thumb drag reports every step once.
 
 #include "ScrollBar.h"
 #include "WindowTestSupport.h"
@@ -9,6 +10,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
+#include <utility>
 
 using namespace tumblepick;
 
@@ -67,8 +70,11 @@ private Q_SLOTS:
     void everyTroughClickMovesOneTowardThePointer_data();
     void everyTroughClickMovesOneTowardThePointer();
     void troughClickAfterAPressCutShortByTheLock();
-    void keysMoveTheWayTheirArrowPoints_data();
-    void keysMoveTheWayTheirArrowPoints();
+    void doubleClickIsTwoSteps_data();
+    void doubleClickIsTwoSteps();
+    void keysStepTheCountAsTheWheelDoes_data();
+    void keysStepTheCountAsTheWheelDoes();
+    void wheelGoesAsUpAndDown();
     void thumbDragReportsEveryStepOnce();
 };
 
@@ -195,21 +201,55 @@ void WindowScrollBarTest::troughClickAfterAPressCutShortByTheLock()
     QCOMPARE(int(bar.Value()), 7);
 }
 
-void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints_data()
+void WindowScrollBarTest::doubleClickIsTwoSteps_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("valueAfter");
+    QTest::newRow("trough, right of the thumb") << "right trough" << 12;
+    QTest::newRow("trough, left of the thumb") << "left trough" << 8;
+    QTest::newRow("right arrow") << "right arrow" << 12;
+}
+
+void WindowScrollBarTest::doubleClickIsTwoSteps()
+{
+    QFETCH(QString, where);
+    QFETCH(int, valueAfter);
+    ScrollBar bar;
+    QVERIFY(ShowBar(bar, 10));
+    QSignalSpy change(&bar, &ScrollBar::Change);
+    const int y = bar.height() / 2;
+    const QPoint at = where == QLatin1String("right trough")  ? QPoint(bar.width() - y - 30, y)
+                      : where == QLatin1String("left trough") ? QPoint(bar.height() + 2, y)
+                                                              : QPoint(bar.width() - 3, y);
+    // As Qt delivers a double click to a widget: the second press comes as
+    // a double-click event.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, bar.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&bar, &event);
+    }
+    QCOMPARE(int(bar.Value()), valueAfter);
+    QCOMPARE(change.size(), 2);
+    QVERIFY(!bar.isSliderDown());
+}
+
+void WindowScrollBarTest::keysStepTheCountAsTheWheelDoes_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("valueAfter");
     QTest::newRow("Right") << int(Qt::Key_Right) << 11;
-    QTest::newRow("Up") << int(Qt::Key_Up) << 11;
-    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 11;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 11;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 11;
     QTest::newRow("Left") << int(Qt::Key_Left) << 9;
-    QTest::newRow("Down") << int(Qt::Key_Down) << 9;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 9;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 9;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 9;
     QTest::newRow("Home") << int(Qt::Key_Home) << 1;
     QTest::newRow("End") << int(Qt::Key_End) << 20;
 }
 
-void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints()
+void WindowScrollBarTest::keysStepTheCountAsTheWheelDoes()
 {
     QFETCH(int, key);
     QFETCH(int, valueAfter);
@@ -219,6 +259,25 @@ void WindowScrollBarTest::keysMoveTheWayTheirArrowPoints()
     QTest::keyClick(&bar, Qt::Key(key));
     QCOMPARE(int(bar.Value()), valueAfter);
     QCOMPARE(change.size(), 1);
+}
+
+void WindowScrollBarTest::wheelGoesAsUpAndDown()
+{
+    // The wheel is Qt's own; Up and Down must agree with it.
+    ScrollBar bar;
+    QVERIFY(ShowBar(bar, 10));
+    const QPoint at(bar.width() / 2, bar.height() / 2);
+    for (const auto& [notch, key] : {std::pair{120, Qt::Key_Up}, std::pair{-120, Qt::Key_Down}}) {
+        bar.setValue(10);
+        QWheelEvent wheel(at, bar.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &wheel);
+        const int byWheel = bar.Value();
+        QVERIFY(byWheel != 10);
+        bar.setValue(10);
+        QTest::keyClick(&bar, key);
+        QCOMPARE(int(bar.Value()), byWheel);
+    }
 }
 
 void WindowScrollBarTest::thumbDragReportsEveryStepOnce()

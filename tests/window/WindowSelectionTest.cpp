@@ -1,7 +1,7 @@
-// Choosing the game and the count on the window: Keno lowers the count's
-// limit to 5 and the other games put back 20, the count box echoes the
-// scroll bar, also at every step of a thumb drag, and the window starts
-// centred on the screen by its outer size.
+// Choosing the game and the count on the window: Keno caps the count at 5
+// and any other game lifts the cap back to 20, the count box repeats the
+// scroll bar, also at every step of a thumb drag, and the window's frame
+// starts in the middle of the screen.
 
 #include "ClientArea.h"
 #include "ScrollBar.h"

@@ -44,7 +44,8 @@ def install_prefix():
 TOOLS = {
     "Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "wmctrl": "wmctrl",
     "xprop": "x11-utils", "xwininfo": "x11-utils", "import": "imagemagick",
-    "dbus-daemon": "dbus", "dbus-send": "dbus", "pdftotext": "poppler-utils",
+    "convert": "imagemagick", "dbus-daemon": "dbus", "dbus-send": "dbus",
+    "pdftotext": "poppler-utils",
     "lpstat": "cups-client", "cupsreject": "cups-client", "cupsaccept": "cups-client",
     "cupsd": "cups", "cmake": "cmake",
     "/usr/libexec/at-spi-bus-launcher": "at-spi2-core",
@@ -133,7 +134,7 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy><center>no</center></placement>
   <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout><keepBorder>yes</keepBorder>
-    <animateIconify>no</animateIconify></theme>
+    <animateIconify>no</animateIconify>%(fonts)s</theme>
   <desktops><number>1</number></desktops>
   <margins><top>0</top><bottom>0</bottom><left>0</left><right>0</right></margins>
   <keyboard/>
@@ -151,8 +152,11 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 class Session:
     """One private desktop; start() brings it up, stop() takes it all down."""
 
-    def __init__(self, screen=(1280, 1024)):
+    def __init__(self, screen=(1280, 1024), title_font=None):
+        """title_font, (family, points, weight), is the one openbox draws
+        window titles in; its own default without it."""
         self.screen = screen
+        self.title_font = title_font
         self.procs = []
         self.tmp = None
         self.env = None
@@ -223,7 +227,13 @@ class Session:
 
     def _start_openbox(self):
         rc = self.tmp / "openbox-rc.xml"
-        rc.write_text(OPENBOX_RC)
+        fonts = ""
+        if self.title_font:
+            family, points, weight = self.title_font
+            fonts = "".join('<font place="%s"><name>%s</name><size>%d</size><weight>%s</weight>'
+                            '</font>' % (place, family, points, weight)
+                            for place in ("ActiveWindow", "InactiveWindow"))
+        rc.write_text(OPENBOX_RC % {"fonts": fonts})
         self.spawn([tool("openbox"), "--sm-disable", "--config-file", str(rc)], "openbox")
 
         def wm_checked():

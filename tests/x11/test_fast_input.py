@@ -1,7 +1,7 @@
 """Fast fingers on the real window: access keys followed at once by Enter or
 a click, each acting at once and in the order sent; Tab after a game button
-and the count had the focus; the count's keys and every kind of click in
-its trough moving it by one."""
+and the count had the focus; the count's keys and wheel, every kind of click
+in its trough moving it by one, and a double click moving it by two."""
 
 from texts import number_text, numbers_in
 from x11case import DesktopCase, main
@@ -81,16 +81,33 @@ class FastInput(DesktopCase):
             w.key("Tab")
             w.until("the focus on %s" % expected, lambda t: w.focused(t) == [expected])
 
-    def test_count_keys_move_it_the_way_their_arrows_point(self):
+    def test_count_keys_go_as_the_wheel_goes(self):
         w = self.start_program()
         x, y, width, height = w.device(w.scroll_bar().extents)
         w.click(x + width - height // 2, y + height // 2)
         w.until("the count at 2", lambda t: w.count_box(t).text == number_text(2))
-        for key, count in [("Right", 3), ("Up", 4), ("Prior", 5), ("Left", 4), ("Down", 3),
-                           ("Next", 2)]:
-            w.key(key)
+        # Right, Down, Page Down and the wheel turned down raise it; Left, Up,
+        # Page Up and the wheel turned up lower it. Buttons 4 and 5 are the
+        # wheel's notches up and down.
+        for key, count in [("Right", 3), ("Down", 4), ("Next", 5), ("wheel down", 6),
+                           ("Left", 5), ("Up", 4), ("Prior", 3), ("wheel up", 2)]:
+            if key.startswith("wheel"):
+                w.click(x + width // 2, y + height // 2, 5 if key == "wheel down" else 4)
+            else:
+                w.key(key)
             w.until("%s to make the count %d" % (key, count),
                     lambda t: w.count_box(t).text == number_text(count))
+
+    def test_a_double_click_is_two_steps(self):
+        w = self.start_program()
+        x, y, width, height = w.device(w.scroll_bar().extents)
+        right_arrow, trough = x + width - height // 2, x + width - height - 4
+        for at, count in [(trough, 3), (right_arrow, 5)]:
+            # Two clicks 40 ms apart: well within any double-click time.
+            w.clicks(at, y + height // 2, 2, delay_ms=40)
+            w.until("a double click to make the count %d" % count,
+                    lambda t: w.count_box(t).text == number_text(count))
+        self.assertEqual(w.count_box(w.settled()).text, number_text(5))
 
     def test_every_click_in_the_trough_moves_the_count_by_one(self):
         w = self.start_program()

@@ -41,12 +41,15 @@ def sheet_lines(job):
 
 class DesktopCase(unittest.TestCase):
     screen = (1280, 1024)
+    # The font openbox draws titles in, (family, points, weight); None for
+    # its own.
+    title_font = None
 
     @classmethod
     def setUpClass(cls):
         # Class cleanups run also when setUpClass fails, and last in first
         # out, so the desktop goes after every program started on it.
-        cls.session = Session(cls.screen)
+        cls.session = Session(cls.screen, cls.title_font)
         cls.addClassCleanup(cls.session.stop)
         cls.session.start()
 

@@ -1,7 +1,7 @@
 #pragma once
-// The window's client area below the menu bar: a light grey field with the
-// flag picture drawn once over it at the picture's own pixel size, its top
-// left corner at the area's top left corner, neither scaled nor tiled. The
+// The window's client area below the menu bar: a light grey field, and the
+// flag picture painted once over it from the corner under the menu bar, one
+// screen pixel for each of its pixels, never stretched or repeated. The
 // controls stand on it; it knows nothing of them.
 //
 // The picture is kept as it is stored, one byte a pixel with its palette. A
@@ -15,7 +15,8 @@
 
 namespace tumblepick {
 
-// Light grey, RGB(192, 192, 192): shows only where the picture does not reach.
+// Light grey, RGB(192, 192, 192): seen only past the picture's right or
+// bottom edge, on a screen of finer pixels.
 inline const QColor ClientBackground{192, 192, 192};
 
 class ClientArea final : public QWidget

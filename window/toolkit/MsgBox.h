@@ -1,9 +1,9 @@
 #pragma once
-// The modal message box: a text, a title and a style value that says which
-// buttons and which icon it has (0 an OK button; 16 a critical, 48 a warning,
-// 64 an information icon). This file owns showing the box and the seam that
-// lets a test take its place, so that no test waits on a modal box. It does
-// not build any text itself.
+// The modal message box, told its text, its title and by one number its
+// buttons and icon (0 an OK button; 16 a critical, 48 a warning, 64 an
+// information icon). The box is made wide enough for its title. This file
+// owns showing the box and the seam that lets a test take its place, so that
+// no test waits on a modal box. It does not build any text itself.
 
 #include <QString>
 #include <functional>

@@ -35,7 +35,7 @@ public:
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
-    // An arrow click and a click in the trough both move the value by one.
+    // The count goes one at a time whichever part of the bar is clicked.
     setSingleStep(1);
     setPageStep(1);
     auto* style = new StepByOneStyle;
@@ -59,18 +59,19 @@ void ScrollBar::SetMaximum(std::int16_t maximum)
 
 void ScrollBar::keyPressEvent(QKeyEvent* event)
 {
-    // QScrollBar inverts its keys for the sake of vertical bars: on a
-    // horizontal one Right and Up would lower the value.
+    // QScrollBar takes Right to lower a horizontal bar's value. Right and
+    // Left here follow the arrows; Up, Page Up and Down, Page Down go as the
+    // wheel turned up and down does on this bar: Up lowers, Down raises.
     switch (event->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_PageUp:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
         triggerAction(SliderSingleStepAdd);
         event->accept();
         return;
     case Qt::Key_Left:
-    case Qt::Key_Down:
-    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
         triggerAction(SliderSingleStepSub);
         event->accept();
         return;
@@ -90,14 +91,17 @@ bool ScrollBar::InTrough(QPoint at) const
 
 void ScrollBar::AsPlainLeftButton(QMouseEvent* event)
 {
-    const Qt::MouseButton button =
-        event->type() == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    // The second press of a double click comes as a double-click event,
+    // which QWidget hands to mousePressEvent: it is a press like the first.
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    const QEvent::Type type = press ? QEvent::MouseButtonPress : event->type();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held =
-        event->type() == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent plain(event->type(), event->position(), event->scenePosition(),
-                      event->globalPosition(), button, held, Qt::NoModifier,
-                      event->pointingDevice());
-    switch (event->type()) {
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent plain(type, event->position(), event->scenePosition(), event->globalPosition(),
+                      button, held, Qt::NoModifier, event->pointingDevice());
+    switch (type) {
     case QEvent::MouseButtonPress:
         QScrollBar::mousePressEvent(&plain);
         break;

@@ -1,16 +1,17 @@
 #pragma once
-// A horizontal scroll bar that keeps its value within its range and reports
-// two events: Change, when its value has changed (by a click, a key, the end
+// A horizontal scroll bar whose value never leaves its minimum to maximum,
+// reporting two events: Change, when its value has changed (by a click, a key, the end
 // of a thumb drag, or the bar itself when a lowered maximum pulls the value
 // down), and Scroll, at every step while the thumb is dragged. Each movement
 // is reported once: a drag step is a Scroll, not also a Change; the drag's end
 // is one Change. What the window does on these events is not its business.
 //
-// Only a drag of the thumb moves the value by more than one: every click in
-// the trough, with any button and any key held, is one step toward the
-// pointer (the style's jump to the pointer and the "Scroll here" menu are
-// turned off), and each arrow and page key moves it one step the way its
-// arrow points: Right, Up and Page Up raise it.
+// A press in the trough, with any button and any key held, is one step
+// toward the pointer, and so is the second press of a double click (the
+// style's jump to the pointer and the "Scroll here" menu are turned off); a
+// press held there repeats the step. A drag of the thumb, Home and End move
+// it further. Right, Down and Page Down raise the value one step, Left, Up
+// and Page Up lower it, as the wheel turned down and up does.
 //
 // While neither the pointer nor a pressed button is on it, it is drawn from
 // a kept picture of each look it has had (KeptLooks): a run disables it and

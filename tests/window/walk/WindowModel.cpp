@@ -198,18 +198,18 @@ void WindowModel::Apply(const Action& action)
             return;
         }
     case Kind::BarKey:
-        // Each arrow or page key moves one the way its arrow points: Left,
-        // Down and PageDown towards the minimum, Right, Up and PageUp towards
-        // the maximum; Home and End go to the ends.
+        // Each arrow or page key moves the count one: Left, Up and PageUp
+        // lower it, as the wheel turned up does; Right, Down and PageDown
+        // raise it. Home and End go to the ends.
         switch (action.arg) {
         case KeyLeft:
-        case KeyDown:
-        case KeyPageDown:
+        case KeyUp:
+        case KeyPageUp:
             SetCount(m_count - 1);
             return;
         case KeyRight:
-        case KeyUp:
-        case KeyPageUp:
+        case KeyDown:
+        case KeyPageDown:
             SetCount(m_count + 1);
             return;
         case KeyHome:
