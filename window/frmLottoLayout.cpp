@@ -5,6 +5,7 @@
 #include "Buttons.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "Notice.h"
 #include "ProgramIcon.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
@@ -102,6 +103,10 @@ void frmLotto::createWindow()
     // stands; the menu bar keeps the desktop's menu font.
     m_client->setFont(WindowFont());
     setCentralWidget(m_client);
+    // After a run and after "&Clear" the focus may rest on the client area,
+    // where Enter does nothing; a screen reader then names it.
+    m_client->setAccessibleName(QStringLiteral("Quick picks"));
+    m_notice = new Notice(*this);
     m_client->installEventFilter(this);
 }
 
@@ -184,6 +189,8 @@ void frmLotto::createCountControls()
     m_hsbHowMany->setValue(1);
     m_hsbHowMany->setFocusPolicy(Qt::ClickFocus);
     m_hsbHowMany->setAccessibleName(QStringLiteral("How Many Games?"));
+    m_hsbHowMany->setAccessibleDescription(QStringLiteral(
+        "The + and - keys raise and lower the count by one anywhere in the window."));
     PlaceInTwips(*m_hsbHowMany, m_scale, 4920, 600, 2775, 255);
 }
 
