@@ -32,7 +32,7 @@ void frmLotto::connectPrinter()
     connect(m_printer.get(), &Printer::JobNewsArrived, this, &frmLotto::JobNewsArrived);
     connect(m_printer.get(), &Printer::SheetPrinted, this, [this] {
         if (!m_leaving)
-            m_notice->Say(SheetPrinted);
+            m_notice->Say(SheetPrinted, false);
     });
 }
 
@@ -52,7 +52,7 @@ void frmLotto::SayRunOutcome()
     QStringList sets;
     for (std::int16_t i = 0; i < m_maxID; ++i)
         sets << m_lblSet->Label(i)->accessibleDescription();
-    m_notice->Say(sets.join(QStringLiteral("; ")) + QLatin1Char('.'));
+    m_notice->Say(sets.join(QStringLiteral("; ")) + QLatin1Char('.'), true);
 }
 
 void frmLotto::cmdClear_Click()
@@ -60,7 +60,7 @@ void frmLotto::cmdClear_Click()
     if (!TakesInput(*m_cmdClear))
         return;
     ClearResults(*m_host, *m_lblSet, *m_printer);
-    m_notice->Say(SetsCleared);
+    m_notice->Say(SetsCleared, true);
 }
 
 void frmLotto::cmdPrint_Click()

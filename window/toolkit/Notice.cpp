@@ -1,9 +1,9 @@
-// The notice's object and the accessible interface that gives it its role.
+// The notice's object and the accessible interface that gives it its role
+// and its text.
 
 #include "Notice.h"
 
 #include <QAccessibleWidget>
-#include <QTimer>
 #include <QWidget>
 
 namespace tumblepick {
@@ -15,6 +15,25 @@ class NoticeObject final : public QWidget
     Q_OBJECT
 public:
     using QWidget::QWidget;
+    // Kept here rather than as the accessible name, which would send the
+    // reader a name change it cannot read (see Notice.h).
+    QString text;
+};
+
+class NoticeAccessible final : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(NoticeObject* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const NoticeObject*>(widget())->text;
+        return QAccessibleWidget::text(kind);
+    }
 };
 
 QAccessibleInterface* MakeNoticeAccessible(const QString& key, QObject* object)
@@ -22,7 +41,7 @@ QAccessibleInterface* MakeNoticeAccessible(const QString& key, QObject* object)
     if (key != QLatin1String(NoticeObject::staticMetaObject.className()))
         return nullptr;
     auto* notice = qobject_cast<NoticeObject*>(object);
-    return notice != nullptr ? new QAccessibleWidget(notice, QAccessible::Notification) : nullptr;
+    return notice != nullptr ? new NoticeAccessible(notice) : nullptr;
 }
 
 } // namespace
@@ -37,24 +56,28 @@ Notice::Notice(QWidget& window) : QObject(&window)
     m_object = new NoticeObject(&window);
     m_object->setObjectName(QStringLiteral("notice"));
     m_object->setGeometry(0, 0, 0, 0);
-    m_object->setFocusPolicy(Qt::NoFocus);
+    // Out of the tab order, and never clicked (it has no size): the focus
+    // comes only when it is given. A reader is told it can take the focus.
+    m_object->setFocusPolicy(Qt::ClickFocus);
     m_object->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_object->hide();
 }
 
-void Notice::Say(const QString& text)
+void Notice::Say(const QString& text, bool takeFocus)
 {
-    // Hidden first, so that a second notice while the first still shows
-    // starts showing again.
-    m_object->hide();
-    m_object->setAccessibleName(text);
-    m_object->show();
-    QTimer::singleShot(0, m_object, &QWidget::hide);
+    static_cast<NoticeObject*>(m_object)->text = text;
+    if (takeFocus && !m_object->hasFocus()) {
+        m_object->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Said again as showing anew; the widget itself stays shown, so that
+    // the focus, if it has it, stays too.
+    QAccessibleEvent shown(m_object, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 QString Notice::Said() const
 {
-    return m_object->accessibleName();
+    return static_cast<const NoticeObject*>(m_object)->text;
 }
 
 } // namespace tumblepick
