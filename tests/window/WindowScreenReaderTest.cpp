@@ -5,6 +5,7 @@
 
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "WaitBox.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void clearIsSaidWhereTheFocusRests();
     void printedSheetIsSaidWithoutTakingTheFocus();
     void printingItemsAreCheckable();
+    void waitBoxIsAnAlert();
 
 private:
     template <typename T = QWidget> T* Named(const char* name) const
@@ -155,6 +157,16 @@ void WindowScreenReaderTest::printingItemsAreCheckable()
         on->trigger();
         QVERIFY(on->isChecked());
     }
+}
+
+void WindowScreenReaderTest::waitBoxIsAnAlert()
+{
+    WaitBox box(QStringLiteral("Tumblepick"), QStringLiteral("Sending the pick sheet"),
+                QStringLiteral("Stop Waiting"), std::chrono::seconds(5), &m_scene->window);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Tumblepick"));
 }
 
 QTEST_MAIN(WindowScreenReaderTest)
