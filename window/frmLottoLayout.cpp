@@ -3,6 +3,7 @@
 // top left corner of the client area.
 
 #include "Buttons.h"
+#include "CheckableMenuItems.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
 #include "Notice.h"
@@ -107,6 +108,8 @@ void frmLotto::createWindow()
     // where Enter does nothing; a screen reader then names it.
     m_client->setAccessibleName(QStringLiteral("Quick picks"));
     m_notice = new Notice(*this);
+    // "Printing Off" and "Printing On" are told to a reader as check boxes.
+    InstallCheckableMenuItems();
     m_client->installEventFilter(this);
 }
 

@@ -139,24 +139,34 @@ void WindowScreenReaderTest::printingItemsAreCheckable()
     auto* on = Named<QAction>("mnuPrintOn");
     auto* off = Named<QAction>("mnuPrintOff");
     auto* menu = Named<QMenu>("mnuPrintOptions");
-    QVERIFY(menu != nullptr);
+    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(options->childCount(), 2);
+    // The menu keeps its place under "Printing Options".
+    QVERIFY(options->parent() != nullptr);
+    QCOMPARE(options->parent()->text(QAccessible::Name), QStringLiteral("Printing Options"));
     for (int step = 0; step < 2; ++step) {
-        for (QAction* item : {on, off}) {
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-            if (accessible == nullptr) {
-                // Qt makes a menu item's interface as a child of its menu.
-                QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(menu);
-                for (int i = 0; i < parent->childCount(); ++i)
-                    if (parent->child(i)->text(QAccessible::Name) == item->text())
-                        accessible = parent->child(i);
-            }
-            QVERIFY2(accessible != nullptr, qPrintable(item->text()));
-            QVERIFY2(accessible->state().checkable, qPrintable(item->text()));
-            QCOMPARE(bool(accessible->state().checked), item->isChecked());
+        const QAction* const items[] = {off, on};
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* item = options->child(i);
+            QVERIFY(item != nullptr);
+            QCOMPARE(item->object(), items[i]);
+            QCOMPARE(item->text(QAccessible::Name), items[i]->text());
+            QCOMPARE(item->role(), QAccessible::CheckBox);
+            QVERIFY(item->state().checkable);
+            QCOMPARE(bool(item->state().checked), items[i]->isChecked());
+            QCOMPARE(options->indexOfChild(item), i);
+            QCOMPARE(item->parent(), options);
         }
+        // Checked and not checked, each way round.
         on->trigger();
         QVERIFY(on->isChecked());
+        QVERIFY(!off->isChecked());
     }
+    // Pressed by a screen reader, an item acts as a click on it does.
+    QAccessibleInterface* offItem = options->child(0);
+    offItem->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(off->isChecked());
+    QVERIFY(!on->isChecked());
 }
 
 void WindowScreenReaderTest::waitBoxIsAnAlert()

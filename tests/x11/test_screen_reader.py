@@ -30,7 +30,11 @@ class HeardByTheReader(DesktopCase):
     def test_run_print_and_clear_are_heard(self):
         w = self.start_program()
         reader = self.reader
+        since = len(reader.said())
         w.printing_on()
+        # The item without the mark sounds like a choice as well.
+        reader.hear("Printing On as a check box that is not checked",
+                    lambda line: "Printing On" in line and "not checked" in line, since)
         w.key("alt+k")
         w.until("Keno selected", lambda t: w.option("Keno", t).checked)
         w.arrow_clicks_to(2)
