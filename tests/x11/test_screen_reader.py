@@ -30,11 +30,19 @@ class HeardByTheReader(DesktopCase):
     def test_run_print_and_clear_are_heard(self):
         w = self.start_program()
         reader = self.reader
+        # Printing switched on by the keyboard: Alt alone lights the menu bar,
+        # and the item without the mark sounds like a choice as well.
         since = len(reader.said())
-        w.printing_on()
-        # The item without the mark sounds like a choice as well.
-        reader.hear("Printing On as a check box that is not checked",
-                    lambda line: "Printing On" in line and "not checked" in line, since)
+        w.key("alt")
+        reader.hear("the lit menu", lambda line: line.startswith("Tumblepick"), since)
+        w.key("Down", "Right")
+        reader.hear("Printing Off as checked",
+                    lambda line: line.startswith("Printing Off check box checked"), since)
+        w.key("Down")
+        reader.hear("Printing On as not checked",
+                    lambda line: line.startswith("Printing On check box not checked"), since)
+        w.key("Return")
+        w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
         w.key("alt+k")
         w.until("Keno selected", lambda t: w.option("Keno", t).checked)
         w.arrow_clicks_to(2)
