@@ -7,6 +7,7 @@
 #include "ClientArea.h"
 #include "LabelArray.h"
 #include "Notice.h"
+#include "OptionGroup.h"
 #include "ProgramIcon.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
@@ -157,8 +158,12 @@ void frmLotto::createOptionButtons()
         {&m_opt4, "opt4", "Pick &4", 3120, 2055},
         {&m_opt3, "opt3", "Pick &3", 3720, 1935},
     };
+    // A screen reader hears the six as one choice, the game, and counts them
+    // from the top: Keno is the fourth of six.
+    auto* games = new OptionGroup(QStringLiteral("Game"), *m_client);
     for (const Option& option : options) {
         auto* button = new OptionButton(QString::fromLatin1(option.caption), m_client);
+        games->Add(*button);
         button->setObjectName(QString::fromLatin1(option.name));
         // A button fills its background with the Button role and may draw its
         // text with either text role, so both pairs carry the colours.

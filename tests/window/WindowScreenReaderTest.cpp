@@ -5,6 +5,7 @@
 
 #include "ClientArea.h"
 #include "LabelArray.h"
+#include "ScrollBar.h"
 #include "WaitBox.h"
 #include "WindowTestSupport.h"
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void printedSheetIsSaidWithoutTakingTheFocus();
     void printingItemsAreCheckable();
     void waitBoxIsAnAlert();
+    void gameButtonsFormOneNamedGroup();
 
 private:
     template <typename T = QWidget> T* Named(const char* name) const
@@ -177,6 +179,49 @@ void WindowScreenReaderTest::waitBoxIsAnAlert()
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), QAccessible::AlertMessage);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Tumblepick"));
+}
+
+void WindowScreenReaderTest::gameButtonsFormOneNamedGroup()
+{
+    frmLotto& window = m_scene->window;
+    const QList<QRadioButton*> games = test::OptionButtonsOf(window);
+    QCOMPARE(games.size(), 6);
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(window.Client());
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(games[0])->parent();
+    QVERIFY(group != nullptr);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Game"));
+    QCOMPARE(group->childCount(), 6);
+    QCOMPARE(group->parent(), client);
+    // The window's area lists the group once, in place of the six, beside
+    // its other nine controls.
+    QList<QAccessibleInterface*> listed;
+    for (int i = 0; i < client->childCount(); ++i)
+        listed << client->child(i);
+    QCOMPARE(listed.count(group), 1);
+    QCOMPARE(client->indexOfChild(group), listed.indexOf(group));
+    QCOMPARE(listed.size(), 10);
+    for (int i = 0; i < games.size(); ++i) {
+        QAccessibleInterface* game = QAccessible::queryAccessibleInterface(games[i]);
+        QVERIFY(!listed.contains(game));
+        QCOMPARE(game->parent(), group);
+        QCOMPARE(group->child(i), game);
+        QCOMPARE(group->indexOfChild(game), i);
+        QCOMPARE(game->role(), QAccessible::RadioButton);
+        QCOMPARE(game->text(QAccessible::Name), games[i]->accessibleName());
+        QVERIFY(game->state().checkable);
+        QCOMPARE(bool(game->state().checked), games[i]->isChecked());
+        QVERIFY(group->rect().contains(game->rect()));
+    }
+    // Keno, the fourth of six, chosen by a reader's press as by a click.
+    QAccessibleInterface* keno = group->child(3);
+    QCOMPARE(keno->text(QAccessible::Name), QStringLiteral("Keno"));
+    keno->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(games[3]->isChecked());
+    QVERIFY(keno->state().checked);
+    QCOMPARE(window.hsbHowMany()->maximum(), 5);
+    QCOMPARE(client->childAt(keno->rect().center().x(), keno->rect().center().y()), group);
+    QCOMPARE(group->childAt(keno->rect().center().x(), keno->rect().center().y()), keno);
 }
 
 QTEST_MAIN(WindowScreenReaderTest)

@@ -20,11 +20,13 @@ import tty
 
 from harness import SYSTEM_PATH, wait_for
 
+# Speech off; the place of an item among its siblings said ("4 of 6").
 SETTINGS = {
-    "general": {"enableSpeech": False},
+    "general": {"enableSpeech": False, "enablePositionSpeaking": True},
     "keybindings": {},
     "pronunciations": {},
-    "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": False}},
+    "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": False,
+                             "enablePositionSpeaking": True}},
 }
 SPOKEN = re.compile(r" - SPEECH OUTPUT: ('(?:[^'\\]|\\.)*'|\"(?:[^\"\\]|\\.)*\")")
 # Orca writes this once its settings are read and it starts listening.

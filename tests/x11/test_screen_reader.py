@@ -43,8 +43,13 @@ class HeardByTheReader(DesktopCase):
                     lambda line: line.startswith("Printing On check box not checked"), since)
         w.key("Return")
         w.until("Printing On checked", lambda t: w.menu_item("Printing On", t).checked)
+        # A game button is heard with its group, and as which of the six.
+        since = len(reader.said())
         w.key("alt+k")
         w.until("Keno selected", lambda t: w.option("Keno", t).checked)
+        reader.hear("the group's name", lambda line: line.startswith("Game"), since)
+        reader.hear("Keno", lambda line: line.startswith("Keno"), since)
+        reader.hear("Keno as the fourth of six", lambda line: "4 of 6" in line, since)
         w.arrow_clicks_to(2)
         since = len(reader.said())
         w.key("Return")
