@@ -5,6 +5,7 @@
 #include "TextBox.h"
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void plusAndMinusStepTheCount_data();
     void plusAndMinusStepTheCount();
     void keysDoNothingWhileResultsShow();
+    void scrollBarTellsItsKeys();
 
 private:
     template <typename T> T* Named(const char* name) const
@@ -100,6 +102,16 @@ void WindowCountKeysTest::keysDoNothingWhileResultsShow()
     QCOMPARE(count->value(), 4);
     QCOMPARE(m_scene->window.MaxID(), std::int16_t{4});
     QCOMPARE(m_scene->ends.ends, 0);
+}
+
+void WindowCountKeysTest::scrollBarTellsItsKeys()
+{
+    // The bar is no tab stop, so a screen reader tells which keys move it.
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(Named<ScrollBar>("hsbHowMany"));
+    const QString description = bar->text(QAccessible::Description);
+    QVERIFY2(description.contains(QStringLiteral("+ and -")), qPrintable(description));
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("How Many Games?"));
 }
 
 QTEST_MAIN(WindowCountKeysTest)

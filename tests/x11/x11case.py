@@ -103,7 +103,8 @@ def main():
     result = unittest.main(argv=[sys.argv[0]] + args[1:], verbosity=2, exit=False).result
     if not result.wasSuccessful():
         sys.exit(1)
-    # Every case skipped: ctest reports the file as skipped (SKIP_RETURN_CODE).
-    if result.testsRun and len(result.skipped) == result.testsRun:
+    # Every case skipped (a class skipped whole counts no case as run): ctest
+    # reports the file as skipped (SKIP_RETURN_CODE).
+    if result.skipped and len(result.skipped) >= result.testsRun:
         sys.exit(SKIPPED)
     sys.exit(0)
