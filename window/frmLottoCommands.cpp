@@ -20,7 +20,7 @@ namespace tumblepick {
 namespace {
 
 const QString SetsCleared = QStringLiteral("The sets are cleared.");
-const QString SheetPrinted = QStringLiteral("The pick sheet has gone to the printer.");
+const QString SheetTaken = QStringLiteral("The pick sheet has gone to the printer.");
 
 } // namespace
 
@@ -32,7 +32,7 @@ void frmLotto::connectPrinter()
     connect(m_printer.get(), &Printer::JobNewsArrived, this, &frmLotto::JobNewsArrived);
     connect(m_printer.get(), &Printer::SheetPrinted, this, [this] {
         if (!m_leaving)
-            m_notice->Say(SheetPrinted, false);
+            m_notice->Say(SheetTaken, false);
     });
 }
 
