@@ -34,6 +34,7 @@ namespace tumblepick {
 
 class ClientArea;
 class LabelArray;
+class Notice;
 class ScrollBar;
 class TextBox;
 class WaitBox;
@@ -152,6 +153,8 @@ private:
     // Tells why a kept sheet was not printed and offers to save it as PDF.
     void OfferToSaveSheet(const QString& text);
     void JobNewsArrived(const JobNews& news);
+    // Tells a screen reader the sets the run made.
+    void SayRunOutcome();
 
     TwipScale m_scale;
     std::unique_ptr<Generator> m_generator;
@@ -184,6 +187,9 @@ private:
     QAction* m_mnuExit = nullptr;
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuAbout = nullptr;
+
+    // What a screen reader hears after a run, "&Clear" and a printed sheet.
+    Notice* m_notice = nullptr;
 
     // Shown while leaving waits for a sheet on its way.
     WaitBox* m_handOverWait = nullptr;

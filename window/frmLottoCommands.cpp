@@ -5,15 +5,24 @@
 #include "Commands.h"
 #include "LabelArray.h"
 #include "MsgBox.h"
+#include "Notice.h"
 #include "QuickPickRun.h"
 #include "SheetReports.h"
 #include "frmLotto.h"
 #include "frmLottoHost.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tumblepick {
+
+namespace {
+
+const QString SetsCleared = QStringLiteral("The sets are cleared.");
+const QString SheetTaken = QStringLiteral("The pick sheet has gone to the printer.");
+
+} // namespace
 
 void frmLotto::connectPrinter()
 {
@@ -21,6 +30,10 @@ void frmLotto::connectPrinter()
     connect(m_printer.get(), &Printer::SheetQueued, this, &frmLotto::SheetQueued);
     connect(m_printer.get(), &Printer::HandOverEnded, this, &frmLotto::HandOverEnded);
     connect(m_printer.get(), &Printer::JobNewsArrived, this, &frmLotto::JobNewsArrived);
+    connect(m_printer.get(), &Printer::SheetPrinted, this, [this] {
+        if (!m_leaving)
+            m_notice->Say(SheetTaken, false);
+    });
 }
 
 void frmLotto::cmdDoQuickPick_Click()
@@ -30,6 +43,16 @@ void frmLotto::cmdDoQuickPick_Click()
     // The sets appear together once the run has made them all.
     const LabelArray::ShownTogether together(*m_lblSet);
     QuickPickRun(*m_host, *m_generator);
+    SayRunOutcome();
+}
+
+void frmLotto::SayRunOutcome()
+{
+    // Each label's description already says its game and set in words.
+    QStringList sets;
+    for (std::int16_t i = 0; i < m_maxID; ++i)
+        sets << m_lblSet->Label(i)->accessibleDescription();
+    m_notice->Say(sets.join(QStringLiteral("; ")) + QLatin1Char('.'), true);
 }
 
 void frmLotto::cmdClear_Click()
@@ -37,6 +60,7 @@ void frmLotto::cmdClear_Click()
     if (!TakesInput(*m_cmdClear))
         return;
     ClearResults(*m_host, *m_lblSet, *m_printer);
+    m_notice->Say(SetsCleared, true);
 }
 
 void frmLotto::cmdPrint_Click()

@@ -2,7 +2,12 @@
 // only, so the window takes the keys that reach it unhandled: Enter presses
 // "Do &Quick Picks" while it is enabled, and Escape presses "E&xit". A
 // command button with the focus takes Enter itself (it is auto-default).
+//
+// The count is no tab stop, so + and - (the main keys and the keypad's) move
+// it from anywhere in the window, one step as an arrow click does, while it
+// is enabled; no control here takes either key for itself.
 
+#include "ScrollBar.h"
 #include "frmLotto.h"
 
 #include <QKeyEvent>
@@ -12,7 +17,17 @@ namespace tumblepick {
 
 void frmLotto::keyPressEvent(QKeyEvent* event)
 {
+    // + is a shifted key on many layouts, so Shift may come with either.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus) &&
+        (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        if (TakesInput(*m_hsbHowMany))
+            m_hsbHowMany->triggerAction(event->key() == Qt::Key_Plus
+                                            ? QAbstractSlider::SliderSingleStepAdd
+                                            : QAbstractSlider::SliderSingleStepSub);
+        event->accept();
+        return;
+    }
     if (modifiers != Qt::NoModifier) {
         QMainWindow::keyPressEvent(event);
         return;

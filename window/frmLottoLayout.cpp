@@ -3,9 +3,12 @@
 // top left corner of the client area.
 
 #include "Buttons.h"
+#include "CheckableMenuItems.h"
 #include "ClientArea.h"
 #include "GameKind.h"
 #include "LabelArray.h"
+#include "Notice.h"
+#include "OptionGroup.h"
 #include "ProgramIcon.h"
 #include "ResultLabelSizes.h"
 #include "ScrollBar.h"
@@ -104,6 +107,12 @@ void frmLotto::createWindow()
     // stands; the menu bar keeps the desktop's menu font.
     m_client->setFont(WindowFont());
     setCentralWidget(m_client);
+    // After a run and after "&Clear" the focus may rest on the client area,
+    // where Enter does nothing; a screen reader then names it.
+    m_client->setAccessibleName(QStringLiteral("Quick picks"));
+    m_notice = new Notice(*this);
+    // "Printing Off" and "Printing On" are told to a reader as check boxes.
+    InstallCheckableMenuItems();
     m_client->installEventFilter(this);
 }
 
@@ -151,8 +160,12 @@ void frmLotto::createOptionButtons()
         {&m_opt4, "opt4", "Pick &4", 3120, 2055},
         {&m_opt3, "opt3", "Pick &3", 3720, 1935},
     };
+    // A screen reader hears the six as one choice, the game, and counts them
+    // from the top: Keno is the fourth of six.
+    auto* games = new OptionGroup(QStringLiteral("Game"), *m_client);
     for (const Option& option : options) {
         auto* button = new OptionButton(QString::fromLatin1(option.caption), m_client);
+        games->Add(*button);
         button->setObjectName(QString::fromLatin1(option.name));
         // A button fills its background with the Button role and may draw its
         // text with either text role, so both pairs carry the colours.
@@ -187,6 +200,8 @@ void frmLotto::createCountControls()
     m_hsbHowMany->setValue(1);
     m_hsbHowMany->setFocusPolicy(Qt::ClickFocus);
     m_hsbHowMany->setAccessibleName(QStringLiteral("How Many Games?"));
+    m_hsbHowMany->setAccessibleDescription(QStringLiteral(
+        "The + and - keys raise and lower the count by one anywhere in the window."));
     PlaceInTwips(*m_hsbHowMany, m_scale, 4920, 600, 2775, 255);
 }
 

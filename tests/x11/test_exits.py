@@ -47,8 +47,9 @@ class SilentScheduler:
 
 
 def waiting_box(tree):
-    """The box that says the program waits for the sheet, when it shows."""
-    boxes = tree.find_all("dialog", TITLE, where=lambda n: n.showing)
+    """The box that says the program waits for the sheet, when it shows: an
+    alert, as it tells what the user must read."""
+    boxes = tree.find_all("alert", TITLE, where=lambda n: n.showing)
     return boxes[0] if len(boxes) == 1 else None
 
 

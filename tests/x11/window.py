@@ -38,6 +38,9 @@ OPTIONS = dict(zip(GAMES, ["optBig", "opt6", "opt5", "optKeno", "opt4", "opt3"])
 # not the window's background.
 PLATFORM_DRAWN = ["cmdDoQuickPick", "cmdPrint", "cmdClear", "cmdExit", "hsbHowMany"]
 PRINTING_ON = ("Tumblepick", "Printing Options", "Printing On")
+# The roles a menu's item has: the printing switch's items are check boxes,
+# so that the one without the mark sounds like a choice too.
+MENU_ITEM_ROLES = ("menu item", "check box")
 
 
 class Window:
@@ -143,13 +146,14 @@ class Window:
         return [n.name for n in self.main_frame(tree).walk() if "focused" in n.states]
 
     def menu_item(self, name, tree=None):
-        return self.main_frame(tree).find("menu item", name)
+        return self.main_frame(tree).find(name=name, where=lambda n: n.role in MENU_ITEM_ROLES)
 
     def choose_menu(self, *path):
         """Opens the menus and chooses the item with the mouse, item by item."""
         for name in path:
             node = wait_for("menu item %r on screen" % name,
-                            lambda: [n for n in self.main_frame().find_all("menu item", name)
+                            lambda: [n for n in self.main_frame().find_all(
+                                name=name, where=lambda n: n.role in MENU_ITEM_ROLES)
                                      if n.showing], timeout=10)[0]
             self.click_node(node)
 

@@ -19,6 +19,8 @@ from texts import SHEET_HEADER, TITLE, numbers_in
 from window import Window
 
 BUILD_DIR = None
+# The status of a test file whose every case was skipped.
+SKIPPED = 77
 # Set by --docs: the screenshot case also writes the pictures the README shows.
 DOCS = False
 
@@ -101,4 +103,11 @@ def main():
     if not args:
         sys.exit("usage: %s BUILD_DIR [--docs] [unittest arguments]" % sys.argv[0])
     BUILD_DIR = str(Path(args[0]).resolve())
-    unittest.main(argv=[sys.argv[0]] + args[1:], verbosity=2)
+    result = unittest.main(argv=[sys.argv[0]] + args[1:], verbosity=2, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    # Every case skipped (a class skipped whole counts no case as run): ctest
+    # reports the file as skipped (SKIP_RETURN_CODE).
+    if result.skipped and len(result.skipped) >= result.testsRun:
+        sys.exit(SKIPPED)
+    sys.exit(0)

@@ -2,6 +2,7 @@
 
 #include "Buttons.h"
 
+#include "FocusRing.h"
 #include "KeptLooks.h"
 
 #include <QKeySequence>
@@ -70,6 +71,7 @@ void CommandButton::paintEvent(QPaintEvent* /*event*/)
     QStyleOptionButton option;
     initStyleOption(&option);
     PaintButton(*this, QStyle::CE_PushButton, option);
+    PaintFocusRing(*this);
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
@@ -86,6 +88,7 @@ void OptionButton::paintEvent(QPaintEvent* /*event*/)
     QStyleOptionButton option;
     initStyleOption(&option);
     PaintButton(*this, QStyle::CE_RadioButton, option);
+    PaintFocusRing(*this);
 }
 
 void OptionButton::focusInEvent(QFocusEvent* event)

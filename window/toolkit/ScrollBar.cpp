@@ -3,6 +3,7 @@
 
 #include "ScrollBar.h"
 
+#include "FocusRing.h"
 #include "KeptLooks.h"
 
 #include <QGuiApplication>
@@ -121,6 +122,7 @@ void ScrollBar::paintEvent(QPaintEvent* event)
     // which only Qt's own paint knows; the bar is then drawn as Qt draws it.
     if (underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton) {
         QScrollBar::paintEvent(event);
+        PaintFocusRing(*this);
         return;
     }
     QStyleOptionSlider option;
@@ -142,6 +144,7 @@ void ScrollBar::paintEvent(QPaintEvent* event)
     PaintKeptLook(*this, look, [this, &option](QPainter& painter) {
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     });
+    PaintFocusRing(*this);
 }
 
 void ScrollBar::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "WaitBox.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,11 +11,30 @@
 
 namespace tumblepick {
 
+namespace {
+
+// The box tells something the user must read, so a screen reader is told it
+// is an alert, which it reads out whole when the box comes up, not a dialog.
+QAccessibleInterface* MakeWaitBoxAccessible(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(WaitBox::staticMetaObject.className()))
+        return nullptr;
+    auto* box = qobject_cast<WaitBox*>(object);
+    return box != nullptr ? new QAccessibleWidget(box, QAccessible::AlertMessage) : nullptr;
+}
+
+} // namespace
+
 WaitBox::WaitBox(const QString& title, const QString& text, const QString& buttonText,
                  std::chrono::milliseconds limit, QWidget* parent)
     : QDialog(parent), m_text(new QLabel(text, this)), m_button(new QPushButton(buttonText, this)),
       m_limit(new QTimer(this))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeWaitBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);
 

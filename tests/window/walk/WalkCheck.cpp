@@ -144,7 +144,10 @@ Target Focused(frmLotto& window, QString& other)
         if (focus == widget)
             return target;
     }
-    if (focus == nullptr || focus == &window || focus == window.Client())
+    // The notice a screen reader hears is no control: Enter there presses
+    // only an enabled "Do &Quick Picks", as on the window itself.
+    if (focus == nullptr || focus == &window || focus == window.Client() ||
+        focus == window.findChild<QWidget*>(QStringLiteral("notice")))
         return Target::None;
     other = focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
                                           : focus->objectName();

@@ -327,14 +327,16 @@ void WindowModel::QuickPick()
     m_showing = true;
     if (m_printingOn)
         m_pendingRun = static_cast<int>(m_runs.size()) - 1;
-    LoseFocusIfDisabled();
+    // The focus goes to the notice that says the sets, which is no control.
+    m_focus = Target::None;
 }
 
 void WindowModel::Clear()
 {
     KillDoc();
     m_showing = false;
-    LoseFocusIfDisabled();
+    // The focus goes to the notice that says the sets are cleared.
+    m_focus = Target::None;
 }
 
 void WindowModel::Print()
@@ -355,14 +357,6 @@ void WindowModel::Leave(Ending how)
     m_leaving = true;
     Settle();
     m_ended = waits ? Ending::Program : how;
-}
-
-void WindowModel::LoseFocusIfDisabled()
-{
-    // A control that is disabled hands the focus to the window, never on to
-    // the next control, where a later Enter could press "E&xit".
-    if (m_focus != Target::None && !Enabled(m_focus))
-        m_focus = Target::None;
 }
 
 Target WindowModel::NextTabStop(int direction) const

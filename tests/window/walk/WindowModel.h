@@ -79,7 +79,6 @@ private:
     void Clear();
     void Print();
     void Leave(Ending how);
-    void LoseFocusIfDisabled();
     Target NextTabStop(int direction) const;
     void KillDoc();
     void EndDoc();
