@@ -10,6 +10,8 @@
 
 #include "SheetDestination.h"
 
+#include <memory>
+
 namespace tumblepick {
 
 // How long one hand-over may take: it ends within totalMs. The connection
@@ -33,9 +35,16 @@ public:
     std::chrono::milliseconds TimeLimit() const override;
     // Follows a job it made over a connection of its own (CupsJobFollower).
     JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
+    // Cuts the connection of the hand-over under way; a job it made that the
+    // scheduler does not have whole is withdrawn within cleanupMs. Later
+    // hand-overs end at once: the program is on its way out.
+    void Abandon() override;
+
+    struct Abandoning;
 
 private:
     CupsLimits m_limits;
+    std::shared_ptr<Abandoning> m_abandoning;
 };
 
 } // namespace tumblepick

@@ -33,6 +33,8 @@ public:
     std::chrono::milliseconds TimeLimit() const override;
     // Passed on to the module's destination without holding up hand-overs.
     JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
+    // Passed on to the module's destination, once it is loaded.
+    void Abandon() override;
 
 private:
     // The module's destination, loading it when needed; null with the
@@ -46,6 +48,8 @@ private:
     std::atomic<std::int64_t> m_timeLimitMs{HandOverTimeLimit.count()};
     std::unique_ptr<QLibrary> m_library;
     std::unique_ptr<SheetDestination> m_destination;
+    // The same destination, for Abandon, which must not wait for m_mutex.
+    std::atomic<SheetDestination*> m_loaded{nullptr};
 };
 
 } // namespace tumblepick
