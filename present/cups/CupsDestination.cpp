@@ -57,8 +57,7 @@ public:
     HandOverSteps(const CupsLimits& limits, const PrinterDocument& document,
                   CupsDestination::Abandoning& abandoning)
         : m_limits(limits), m_document(document), m_abandoning(abandoning), m_started(Clock::now()),
-          m_session(m_started + std::chrono::milliseconds(limits.totalMs - limits.cleanupMs),
-                    Limit())
+          m_session(m_started, m_started + Limit())
     {
         const std::lock_guard lock(m_abandoning.mutex);
         m_abandoning.session = &m_session;
@@ -148,6 +147,8 @@ private:
 
     StepFailure CreateJob()
     {
+        // From here on a job may exist, and settling it needs time of its own.
+        m_session.EndBy(m_started + Limit() - std::chrono::milliseconds(m_limits.cleanupMs));
         if (m_session.PastDeadline()) {
             return m_session.TimedOut(CupsRequest::CreateJob, m_printer);
         }
@@ -221,7 +222,7 @@ private:
         if (m_jobId <= 0 && m_createSentAt == 0) {
             return failure;
         }
-        CupsSession cleanup(CleanupDeadline(), Limit());
+        CupsSession cleanup(m_started, CleanupDeadline());
         const auto unsettled = [this, &failure](int jobId) {
             failure.jobLeft = jobId;
             failure.mayStillPrint = m_documentSent;
@@ -253,8 +254,6 @@ private:
         return failure;
     }
 
-    // What a time-out names: the whole hand-over's time, which the user
-    // has waited when the message comes.
     std::chrono::milliseconds Limit() const { return std::chrono::milliseconds(m_limits.totalMs); }
 
     // Settling keeps within the hand-over's time; an abandoned hand-over

@@ -15,9 +15,10 @@
 namespace tumblepick {
 
 // How long one hand-over may take: it ends within totalMs. The connection
-// gets connectMs to be made; sending the sheet gets what is left of totalMs
-// after cleanupMs, which is kept for withdrawing a job that was made but not
-// completed, over a new connection, so a scheduler that stalls half-way
+// gets connectMs to be made. Until a job is made the hand-over may use all of
+// totalMs; from then on, sending the sheet gets what is left of totalMs after
+// cleanupMs, which is kept for settling the job's fate (asking after it,
+// withdrawing it) over a new connection, so a scheduler that stalls half-way
 // cannot take that time too.
 struct CupsLimits
 {

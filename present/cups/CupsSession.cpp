@@ -46,8 +46,8 @@ int MsLeft(CupsSession::Clock::time_point deadline)
 
 } // namespace
 
-CupsSession::CupsSession(Clock::time_point deadline, std::chrono::milliseconds limit)
-    : m_deadline(deadline), m_limit(limit), m_server(ServerText())
+CupsSession::CupsSession(Clock::time_point started, Clock::time_point deadline)
+    : m_started(started), m_deadline(deadline), m_server(ServerText())
 {
     // The password callback belongs to the calling thread; it is put back
     // when the session ends so that it never outlives the session.
@@ -121,10 +121,22 @@ void CupsSession::Cut()
     m_watchWake.notify_all();
 }
 
+void CupsSession::EndBy(Clock::time_point deadline)
+{
+    {
+        const std::lock_guard lock(m_watchMutex);
+        m_deadline = std::min(m_deadline, deadline);
+    }
+    m_watchWake.notify_all();
+}
+
 void CupsSession::Watch()
 {
     std::unique_lock lock(m_watchMutex);
-    m_watchWake.wait_until(lock, m_deadline, [this] { return m_closing || m_cut; });
+    // The deadline may come forward while the watchdog waits for it.
+    while (!m_closing && !m_cut && Clock::now() < m_deadline) {
+        m_watchWake.wait_until(lock, m_deadline);
+    }
     if (m_closing) {
         return;
     }
@@ -150,7 +162,8 @@ bool CupsSession::SchedulerTakesConnections() const
 
 int CupsSession::Seconds() const
 {
-    return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(m_limit).count());
+    const auto waited = std::chrono::ceil<std::chrono::seconds>(m_deadline - m_started);
+    return static_cast<int>(waited.count());
 }
 
 HandOverResult CupsSession::TimedOut(CupsRequest request, const QString& printer) const

@@ -31,8 +31,9 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Opens no connection yet; waits end at deadline. A time-out is worded
-    // with limit, the time the whole hand-over is given.
-    CupsSession(Clock::time_point deadline, std::chrono::milliseconds limit);
+    // with the time from started, when the hand-over began, to the deadline:
+    // the time the user was made to wait.
+    CupsSession(Clock::time_point started, Clock::time_point deadline);
     ~CupsSession();
     CupsSession(const CupsSession&) = delete;
     CupsSession& operator=(const CupsSession&) = delete;
@@ -43,6 +44,9 @@ public:
 
     http_t* Http() const { return m_http; }
     bool PastDeadline() const { return m_cut || Clock::now() >= m_deadline; }
+    // Brings the deadline forward to deadline, never back; from the
+    // session's own thread.
+    void EndBy(Clock::time_point deadline);
 
     // From any thread: ends every wait on the connection now, as the
     // deadline would, and lets no new one begin.
@@ -68,8 +72,9 @@ private:
     // Whether a new connection to the scheduler can be made right now.
     bool SchedulerTakesConnections() const;
 
+    Clock::time_point m_started;
+    // Written under m_watchMutex, on the session's thread only.
     Clock::time_point m_deadline;
-    std::chrono::milliseconds m_limit;
     QString m_server;
     http_t* m_http = nullptr;
     std::atomic<bool> m_timedOut{false};

@@ -81,10 +81,12 @@ void CheckFailure(const ReportSpy& reports, qint64 took)
     }
 }
 
-// The text a time-out names the hand-over's limit with.
-QString LimitInWords()
+// How a time-out names the time the user waited: the whole limit, or, once
+// a job was made, the limit less the time kept for settling it.
+QString WaitInWords(bool jobMade)
 {
-    return QStringLiteral("within %1 seconds").arg((FaultLimits.totalMs + 999) / 1000);
+    const int waitedMs = FaultLimits.totalMs - (jobMade ? FaultLimits.cleanupMs : 0);
+    return QStringLiteral("within %1 seconds").arg((waitedMs + 999) / 1000);
 }
 
 } // namespace
@@ -385,12 +387,13 @@ void CupsFaultTest::theLimitHoldsWhateverTheSchedulerDoes()
     if (QTest::currentTestFailed()) {
         return;
     }
-    // Told at the limit, not before the part of it kept for settling a job.
-    QVERIFY2(took >= FaultLimits.totalMs - FaultLimits.cleanupMs - 100,
+    // Told at the limit; once a job is made, after the time kept for
+    // settling it has begun.
+    QVERIFY2(took >= FaultLimits.totalMs - (mayStillPrint ? FaultLimits.cleanupMs : 0) - 100,
              qPrintable(QStringLiteral("the failure came after %1 ms").arg(took)));
     const HandOverResult failure = reports.LastFailure();
     QVERIFY2(failure.kind == HandOverKind::NotAnswering, qPrintable(failure.message));
-    QVERIFY2(failure.message.contains(LimitInWords()), qPrintable(failure.message));
+    QVERIFY2(failure.message.contains(WaitInWords(mayStillPrint)), qPrintable(failure.message));
     QCOMPARE(failure.mayStillPrint, mayStillPrint);
     if (!mayStillPrint) {
         return;
