@@ -84,6 +84,7 @@ class FaultProxy:
     def close(self):
         self.proc.terminate()
         self.proc.wait(timeout=10)
+        self.proc.stdout.close()
 
 
 def unfinished_jobs(session):
