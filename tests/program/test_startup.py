@@ -3,11 +3,14 @@
 Starts the built tumblepick with a clean environment and no display, so that
 everything here must answer without one: --help and --version print and end
 with 0, a wrong command line ends with 2, and a missing, absent or silent X
-server gives one line on standard error and status 1, not Qt's abort.
+server gives one line on standard error and status 1, not Qt's abort. On
+Qt's offscreen platform the signals that ask a program to end (SIGTERM,
+SIGHUP, SIGINT) end it as Exit does, with status 0.
 Run as `python3 test_startup.py PROGRAM VERSION [unittest arguments]`.
 """
 
 import os
+import signal
 import socket
 import subprocess
 import sys
@@ -133,6 +136,25 @@ class NoDisplay(unittest.TestCase):
             proc.terminate()
             _, err = proc.communicate(timeout=30)
         self.assertNotIn(b"display could be opened", err)
+
+    def test_ending_signals_end_it_as_exit_does(self):
+        clean = {"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8", "QT_QPA_PLATFORM": "offscreen",
+                 "HOME": os.environ.get("HOME", "/tmp")}
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(sig.name):
+                proc = subprocess.Popen([str(PROGRAM)], env=clean, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                try:
+                    # Sent once the window is up, not while Qt starts.
+                    with self.assertRaises(subprocess.TimeoutExpired):
+                        proc.wait(timeout=2)
+                    proc.send_signal(sig)
+                    status = proc.wait(timeout=20)
+                finally:
+                    if proc.poll() is None:
+                        proc.kill()
+                    _, err = proc.communicate(timeout=30)
+                self.assertEqual(status, 0, err.decode(errors="replace"))
 
 
 def main():
