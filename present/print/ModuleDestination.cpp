@@ -58,6 +58,11 @@ HandOverResult ModuleDestination::HandOver(const PrinterDocument& document)
                                "Install the program again.")
                     .arg(m_file, why)};
     }
+    // Given up on while the module was being loaded: the hand-over is
+    // abandoned before it starts.
+    if (m_abandoned) {
+        destination->Abandon();
+    }
     return destination->HandOver(document);
 }
 
@@ -75,6 +80,7 @@ JobNews ModuleDestination::FollowJob(const HandOverResult& accepted, const Follo
 
 void ModuleDestination::Abandon()
 {
+    m_abandoned = true;
     if (SheetDestination* destination = m_loaded.load()) {
         destination->Abandon();
     }
