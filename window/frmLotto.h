@@ -79,6 +79,10 @@ public:
     void mnuAbout_Click();
     void cmdExit_Click();
     void mnuExit_Click();
+    // The session or a terminal asks the program to end (SIGTERM, SIGHUP,
+    // SIGINT): it leaves as "E&xit" does, but waits for a sheet on its way
+    // only briefly and tells nothing; asked again, it ends at once.
+    void LeaveOnSignal();
 
     // The controls by their names.
     QLabel* lblWhatType() const { return m_lblWhatType; }
@@ -150,8 +154,15 @@ private:
     void HandOverEnded();
     void SheetNotPrinted(const HandOverResult& failure, bool sheetKept);
     void SheetQueued(const HandOverResult& notice);
-    // Tells why a kept sheet was not printed and offers to save it as PDF.
-    void OfferToSaveSheet(const QString& text);
+    // What the user is told of a sheet that did not get to the printer.
+    static QString FailureText(const HandOverResult& failure, bool sheetKept);
+    // Tells why a sheet was not printed and offers to save it as PDF;
+    // kept: the sheet is still pending, so Print can send it again.
+    void OfferToSaveSheet(const QString& text, const PrinterDocument& sheet, bool kept);
+    // The user waits to leave for a sheet that did not get to the printer.
+    void TellFailureOnLeaving(const HandOverResult& failure);
+    // The busy pointer over the window while a sheet is on its way.
+    void ShowHandOverBusy();
     void JobNewsArrived(const JobNews& news);
     // Tells a screen reader the sets the run made.
     void SayRunOutcome();
@@ -208,6 +219,11 @@ private:
     // sheet on its way and after the program's end, the keys and clicks still
     // queued are not acted on, and no second wait or end begins.
     bool m_leaving = false;
+    // The way out was a signal: nothing is told, and a second one ends at once.
+    bool m_leavingOnSignal = false;
+    // Leaving tells why the sheet on its way was not printed; the program
+    // ends once the user has answered.
+    bool m_tellingOnLeaving = false;
 };
 
 } // namespace tumblepick

@@ -22,7 +22,23 @@ namespace {
 const QString SetsCleared = QStringLiteral("The sets are cleared.");
 const QString SheetTaken = QStringLiteral("The pick sheet has gone to the printer.");
 
+// The printing system may have the whole sheet: the message says it may
+// still print and invites no second Print.
+QString SheetMayStillPrintText(const HandOverResult& failure)
+{
+    QString text = SheetMayStillPrint.arg(failure.jobLeft).arg(failure.printer);
+    if (!failure.message.isEmpty())
+        text += QStringLiteral("\n\n") + failure.message;
+    return text + QStringLiteral("\n\n") + SheetMayStillPrintAdvice;
+}
+
 } // namespace
+
+QString frmLotto::FailureText(const HandOverResult& failure, bool sheetKept)
+{
+    return failure.mayStillPrint ? SheetMayStillPrintText(failure)
+                                 : SheetNotPrintedText(failure, sheetKept);
+}
 
 void frmLotto::connectPrinter()
 {
@@ -68,6 +84,17 @@ void frmLotto::cmdPrint_Click()
     if (!TakesInput(*m_cmdPrint))
         return;
     PrintResults(*m_host, *m_printer);
+    ShowHandOverBusy();
+}
+
+void frmLotto::ShowHandOverBusy()
+{
+    // Set on the window, the pointer shows busy over every control of it and
+    // over its menus, which still take input.
+    if (m_printer->IsHandingOver())
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void frmLotto::mnuPrintOn_Click()
@@ -86,16 +113,24 @@ void frmLotto::mnuPrintOff_Click()
 
 void frmLotto::SheetNotPrinted(const HandOverResult& failure, bool sheetKept)
 {
-    // The user has chosen to leave and the sheet was thrown away on the way
-    // out, so it could not be sent again: a refused sheet ends with the
-    // program instead of holding it up for an OK.
-    if (m_leaving)
+    ShowHandOverBusy();
+    if (m_leaving) {
+        TellFailureOnLeaving(failure);
         return;
-    const QString text = SheetNotPrintedText(failure, sheetKept);
-    // Only a sheet still kept can be saved; one that "&Clear", "Printing Off"
-    // or leaving threw away meanwhile was thrown away on purpose.
+    }
+    const QString text = FailureText(failure, sheetKept);
+    // A sheet still kept can be saved, and so can one that may or may not
+    // print; one that "&Clear" or "Printing Off" threw away meanwhile was
+    // thrown away on purpose.
     if (sheetKept) {
-        OfferToSaveSheet(text);
+        OfferToSaveSheet(text, m_printer->Document(), true);
+        return;
+    }
+    if (const PrinterDocument* unprinted = m_printer->UnprintedSheet();
+        failure.mayStillPrint && unprinted != nullptr) {
+        // A copy: another hand-over may end while the box is up.
+        const PrinterDocument sheet = *unprinted;
+        OfferToSaveSheet(text, sheet, false);
         return;
     }
     MsgBox(text, WindowTitle, MsgBoxStyle::OkOnly + MsgBoxStyle::Exclamation, this);
@@ -103,6 +138,7 @@ void frmLotto::SheetNotPrinted(const HandOverResult& failure, bool sheetKept)
 
 void frmLotto::SheetQueued(const HandOverResult& notice)
 {
+    ShowHandOverBusy();
     // The sheet waits in the queue; the program on its way out says nothing more.
     if (m_leaving)
         return;

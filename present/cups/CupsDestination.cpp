@@ -8,11 +8,23 @@
 #include "CupsSession.h"
 #include "SheetRenderer.h"
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace tumblepick {
+
+// What Abandon reaches from the Printer's thread: the session of the
+// hand-over under way, if any, and whether it is to end now.
+struct CupsDestination::Abandoning
+{
+    std::mutex mutex;
+    bool abandoned = false;         // guarded by mutex
+    CupsSession* session = nullptr; // guarded by mutex
+};
+
 namespace {
 
 namespace reasons = cups_reasons;
@@ -42,11 +54,26 @@ QString OptionOf(const cups_dest_t* dest, const char* name)
 class HandOverSteps
 {
 public:
-    HandOverSteps(const CupsLimits& limits, const PrinterDocument& document)
-        : m_limits(limits), m_document(document), m_started(Clock::now()),
-          m_session(m_started + std::chrono::milliseconds(limits.totalMs - limits.cleanupMs))
+    HandOverSteps(const CupsLimits& limits, const PrinterDocument& document,
+                  CupsDestination::Abandoning& abandoning)
+        : m_limits(limits), m_document(document), m_abandoning(abandoning), m_started(Clock::now()),
+          m_session(m_started, m_started + Limit())
     {
+        const std::lock_guard lock(m_abandoning.mutex);
+        m_abandoning.session = &m_session;
+        if (m_abandoning.abandoned) {
+            m_session.Cut();
+        }
     }
+
+    ~HandOverSteps()
+    {
+        const std::lock_guard lock(m_abandoning.mutex);
+        m_abandoning.session = nullptr;
+    }
+
+    HandOverSteps(const HandOverSteps&) = delete;
+    HandOverSteps& operator=(const HandOverSteps&) = delete;
 
     HandOverResult Run()
     {
@@ -120,6 +147,11 @@ private:
 
     StepFailure CreateJob()
     {
+        // From here on a job may exist, and settling it needs time of its own.
+        m_session.EndBy(m_started + Limit() - std::chrono::milliseconds(m_limits.cleanupMs));
+        if (m_session.PastDeadline()) {
+            return m_session.TimedOut(CupsRequest::CreateJob, m_printer);
+        }
         // A second early, as the scheduler's clock counts whole seconds.
         m_createSentAt = std::time(nullptr) - 1;
         const ipp_status_t status = cupsCreateDestJob(m_session.Http(), m_dest.get(), m_info.get(),
@@ -183,16 +215,21 @@ private:
     // - it waits, without its document or with it: it is withdrawn.
     // When the answer to Create-Job was lost, the job is looked for: ours,
     // with the sheet's title, no document, made since Create-Job was sent.
-    // A job that cannot be settled is named in the failure.
+    // A job that cannot be settled is named in the failure; when it may hold
+    // the whole sheet, the failure says that it may still print.
     HandOverResult SettleLeftJob(HandOverResult failure)
     {
         if (m_jobId <= 0 && m_createSentAt == 0) {
             return failure;
         }
-        CupsSession cleanup(m_started + std::chrono::milliseconds(m_limits.totalMs));
-        if (cleanup.Connect(m_limits.connectMs).IsFailure()) {
-            failure.jobLeft = m_jobId;
+        CupsSession cleanup(m_started, CleanupDeadline());
+        const auto unsettled = [this, &failure](int jobId) {
+            failure.jobLeft = jobId;
+            failure.mayStillPrint = m_documentSent;
             return failure;
+        };
+        if (cleanup.Connect(m_limits.connectMs).IsFailure()) {
+            return unsettled(m_jobId);
         }
         QList<int> left{m_jobId};
         if (m_jobId <= 0) {
@@ -203,8 +240,7 @@ private:
                 return {HandOverKind::Printed, QString(), m_printer};
             }
             if (state == IPP_JSTATE_PROCESSING || state == 0) {
-                failure.jobLeft = m_jobId;
-                return failure;
+                return unsettled(m_jobId);
             }
             if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
                 return failure;
@@ -212,16 +248,30 @@ private:
         }
         for (const int jobId : left) {
             if (cupsCancelDestJob(cleanup.Http(), m_dest.get(), jobId) != IPP_STATUS_OK) {
-                failure.jobLeft = jobId;
+                unsettled(jobId);
             }
         }
         return failure;
+    }
+
+    std::chrono::milliseconds Limit() const { return std::chrono::milliseconds(m_limits.totalMs); }
+
+    // Settling keeps within the hand-over's time; an abandoned hand-over
+    // gets only the cleanup's own time from now, as the program is ending.
+    Clock::time_point CleanupDeadline() const
+    {
+        const Clock::time_point end = m_started + Limit();
+        if (!m_session.WasCut()) {
+            return end;
+        }
+        return std::min(end, Clock::now() + std::chrono::milliseconds(m_limits.cleanupMs));
     }
 
     QByteArray Resource() const { return "/printers/" + m_printer.toUtf8(); }
 
     const CupsLimits& m_limits;
     const PrinterDocument& m_document;
+    CupsDestination::Abandoning& m_abandoning;
     Clock::time_point m_started;
     CupsSession m_session;
     std::unique_ptr<cups_dest_t, FreeDest> m_dest;
@@ -238,7 +288,10 @@ private:
 
 } // namespace
 
-CupsDestination::CupsDestination(CupsLimits limits) : m_limits(limits) {}
+CupsDestination::CupsDestination(CupsLimits limits)
+    : m_limits(limits), m_abandoning(std::make_shared<Abandoning>())
+{
+}
 
 std::chrono::milliseconds CupsDestination::TimeLimit() const
 {
@@ -247,7 +300,16 @@ std::chrono::milliseconds CupsDestination::TimeLimit() const
 
 HandOverResult CupsDestination::HandOver(const PrinterDocument& document)
 {
-    return HandOverSteps(m_limits, document).Run();
+    return HandOverSteps(m_limits, document, *m_abandoning).Run();
+}
+
+void CupsDestination::Abandon()
+{
+    const std::lock_guard lock(m_abandoning->mutex);
+    m_abandoning->abandoned = true;
+    if (m_abandoning->session != nullptr) {
+        m_abandoning->session->Cut();
+    }
 }
 
 JobNews CupsDestination::FollowJob(const HandOverResult& accepted, const FollowControl& control)

@@ -10,12 +10,15 @@
 
 #include "SheetDestination.h"
 
+#include <memory>
+
 namespace tumblepick {
 
 // How long one hand-over may take: it ends within totalMs. The connection
-// gets connectMs to be made; sending the sheet gets what is left of totalMs
-// after cleanupMs, which is kept for withdrawing a job that was made but not
-// completed, over a new connection, so a scheduler that stalls half-way
+// gets connectMs to be made. Until a job is made the hand-over may use all of
+// totalMs; from then on, sending the sheet gets what is left of totalMs after
+// cleanupMs, which is kept for settling the job's fate (asking after it,
+// withdrawing it) over a new connection, so a scheduler that stalls half-way
 // cannot take that time too.
 struct CupsLimits
 {
@@ -33,9 +36,16 @@ public:
     std::chrono::milliseconds TimeLimit() const override;
     // Follows a job it made over a connection of its own (CupsJobFollower).
     JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
+    // Cuts the connection of the hand-over under way; a job it made that the
+    // scheduler does not have whole is withdrawn within cleanupMs. Later
+    // hand-overs end at once: the program is on its way out.
+    void Abandon() override;
+
+    struct Abandoning;
 
 private:
     CupsLimits m_limits;
+    std::shared_ptr<Abandoning> m_abandoning;
 };
 
 } // namespace tumblepick

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
 
 namespace tumblepick {
 namespace {
@@ -45,8 +46,8 @@ int MsLeft(CupsSession::Clock::time_point deadline)
 
 } // namespace
 
-CupsSession::CupsSession(Clock::time_point deadline)
-    : m_started(Clock::now()), m_deadline(deadline), m_server(ServerText())
+CupsSession::CupsSession(Clock::time_point started, Clock::time_point deadline)
+    : m_started(started), m_deadline(deadline), m_server(ServerText())
 {
     // The password callback belongs to the calling thread; it is put back
     // when the session ends so that it never outlives the session.
@@ -55,6 +56,14 @@ CupsSession::CupsSession(Clock::time_point deadline)
 
 CupsSession::~CupsSession()
 {
+    if (m_watchdog.joinable()) {
+        {
+            const std::lock_guard lock(m_watchMutex);
+            m_closing = true;
+        }
+        m_watchWake.notify_all();
+        m_watchdog.join();
+    }
     if (m_http) {
         httpClose(m_http);
     }
@@ -99,7 +108,43 @@ HandOverResult CupsSession::Connect(int connectMs)
         return {HandOverKind::NoPrintingSystem, reasons::NotReachable(m_server, why)};
     }
     httpSetTimeout(m_http, 0.25, KeepWaiting, this);
+    m_watchdog = std::thread(&CupsSession::Watch, this);
     return {HandOverKind::Printed};
+}
+
+void CupsSession::Cut()
+{
+    {
+        const std::lock_guard lock(m_watchMutex);
+        m_cut = true;
+    }
+    m_watchWake.notify_all();
+}
+
+void CupsSession::EndBy(Clock::time_point deadline)
+{
+    {
+        const std::lock_guard lock(m_watchMutex);
+        m_deadline = std::min(m_deadline, deadline);
+    }
+    m_watchWake.notify_all();
+}
+
+void CupsSession::Watch()
+{
+    std::unique_lock lock(m_watchMutex);
+    // The deadline may come forward while the watchdog waits for it.
+    while (!m_closing && !m_cut && Clock::now() < m_deadline) {
+        m_watchWake.wait_until(lock, m_deadline);
+    }
+    if (m_closing) {
+        return;
+    }
+    // Shutting the socket down, not closing it, leaves the descriptor to
+    // libcups, which is still using it on the session's thread; every read
+    // and write on it ends at once.
+    m_timedOut = true;
+    ::shutdown(httpGetFd(m_http), SHUT_RDWR);
 }
 
 bool CupsSession::SchedulerTakesConnections() const
@@ -117,9 +162,8 @@ bool CupsSession::SchedulerTakesConnections() const
 
 int CupsSession::Seconds() const
 {
-    using namespace std::chrono;
-    return static_cast<int>((duration_cast<milliseconds>(m_deadline - m_started).count() + 999) /
-                            1000);
+    const auto waited = std::chrono::ceil<std::chrono::seconds>(m_deadline - m_started);
+    return static_cast<int>(waited.count());
 }
 
 HandOverResult CupsSession::TimedOut(CupsRequest request, const QString& printer) const

@@ -45,6 +45,10 @@ struct HandOverResult
     // A job the printing system made for the sheet that could not be
     // withdrawn and may remain in its queue; 0 when none is left behind.
     int jobLeft = 0;
+    // The job left behind (jobLeft) may hold the whole sheet and print it:
+    // the printing system did not say in time. The sheet is not offered for
+    // another Print, which could print it twice.
+    bool mayStillPrint = false;
     // The job the printing system made for a sheet it took (Printed or
     // Queued), so that it can be followed; 0 when there is none to follow.
     int jobId = 0;

@@ -13,6 +13,7 @@ ModuleDestination::ModuleDestination(QString file, QByteArray factory)
 // as code of it may still be running on a worker that was left to finish.
 ModuleDestination::~ModuleDestination()
 {
+    m_loaded = nullptr;
     m_destination.reset();
 }
 
@@ -37,6 +38,7 @@ SheetDestination* ModuleDestination::Loaded(QString& why)
         return nullptr;
     }
     m_timeLimitMs = m_destination->TimeLimit().count();
+    m_loaded = m_destination.get();
     return m_destination.get();
 }
 
@@ -56,6 +58,11 @@ HandOverResult ModuleDestination::HandOver(const PrinterDocument& document)
                                "Install the program again.")
                     .arg(m_file, why)};
     }
+    // Given up on while the module was being loaded: the hand-over is
+    // abandoned before it starts.
+    if (m_abandoned) {
+        destination->Abandon();
+    }
     return destination->HandOver(document);
 }
 
@@ -69,6 +76,14 @@ JobNews ModuleDestination::FollowJob(const HandOverResult& accepted, const Follo
         destination = m_destination.get();
     }
     return destination ? destination->FollowJob(accepted, control) : JobNews{};
+}
+
+void ModuleDestination::Abandon()
+{
+    m_abandoned = true;
+    if (SheetDestination* destination = m_loaded.load()) {
+        destination->Abandon();
+    }
 }
 
 } // namespace tumblepick

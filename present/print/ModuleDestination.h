@@ -33,6 +33,9 @@ public:
     std::chrono::milliseconds TimeLimit() const override;
     // Passed on to the module's destination without holding up hand-overs.
     JobNews FollowJob(const HandOverResult& accepted, const FollowControl& control) override;
+    // Passed on to the module's destination, also when it is still being
+    // loaded for the hand-over under way.
+    void Abandon() override;
 
 private:
     // The module's destination, loading it when needed; null with the
@@ -46,6 +49,11 @@ private:
     std::atomic<std::int64_t> m_timeLimitMs{HandOverTimeLimit.count()};
     std::unique_ptr<QLibrary> m_library;
     std::unique_ptr<SheetDestination> m_destination;
+    // The same destination, for Abandon, which must not wait for m_mutex;
+    // set before m_abandoned is read, so that one of the two sides sees the
+    // other.
+    std::atomic<SheetDestination*> m_loaded{nullptr};
+    std::atomic<bool> m_abandoned{false};
 };
 
 } // namespace tumblepick

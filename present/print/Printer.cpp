@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -32,7 +33,9 @@ struct HandOverJob
     HandOverResult result;       // guarded by mutex until done
     Printer* receiver = nullptr; // guarded by mutex; null once the Printer is going away
     std::thread worker;          // touched on the Printer's thread only
-    quint64 sentRevision = 0;    // the document's revision when it was handed over
+    // The sheet as it was sent; set before the worker starts, then only read.
+    std::optional<PrinterDocument> sheet;
+    quint64 sentRevision = 0; // the document's revision when it was handed over
     std::chrono::steady_clock::time_point deadline; // when the destination's time is up
 };
 
@@ -59,12 +62,13 @@ struct Printer::State
     std::shared_ptr<HandOverJob> inFlight;
     bool sendWhenFree = false; // EndDoc asked for a newer sheet while one was on its way
     std::unique_ptr<JobFollowing> following; // made with the Printer, which it tells
+    // The sheet of the last hand-over, when it failed.
+    std::optional<PrinterDocument> unprinted;
 
     // Runs on the worker thread: asks the destination, then posts the result
     // to the Printer's thread unless the Printer has said goodbye.
     static void Run(const std::shared_ptr<HandOverJob>& job,
-                    const std::shared_ptr<SheetDestination>& destination,
-                    const PrinterDocument& document);
+                    const std::shared_ptr<SheetDestination>& destination);
 
     // Runs on the Printer's thread once the worker is done; the first of the
     // posted call and WaitForHandOver to get here takes the result.
@@ -72,10 +76,9 @@ struct Printer::State
 };
 
 void Printer::State::Run(const std::shared_ptr<HandOverJob>& job,
-                         const std::shared_ptr<SheetDestination>& destination,
-                         const PrinterDocument& document)
+                         const std::shared_ptr<SheetDestination>& destination)
 {
-    HandOverResult result = AskDestination(*destination, document);
+    HandOverResult result = AskDestination(*destination, *job->sheet);
     const std::lock_guard lock(job->mutex);
     job->result = std::move(result);
     job->done = true;
@@ -99,12 +102,20 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     }
     state.inFlight.reset();
     const HandOverResult result = job->result;
-    const bool unchanged = state.revision == job->sentRevision;
-    if (!result.IsFailure() && unchanged) {
+    bool unchanged = state.revision == job->sentRevision;
+    // A sheet that may still print is not kept for another "&Print" either:
+    // a second press could print it twice.
+    if ((!result.IsFailure() || result.mayStillPrint) && unchanged) {
         // Only the sheet that was sent is forgotten; one killed and written
         // anew while the hand-over ran stays pending.
         state.document.Clear();
         ++state.revision;
+        unchanged = false;
+    }
+    if (result.IsFailure()) {
+        state.unprinted = std::move(job->sheet);
+    } else {
+        state.unprinted.reset();
     }
     // A newer sheet that "&Print" asked for meanwhile goes now, before the
     // user is told of the one before it.
@@ -141,6 +152,9 @@ Printer::~Printer()
     if (!job) {
         return;
     }
+    // No one waits for the sheet any more: the destination ends its
+    // hand-over and withdraws what it made of it, within this wait.
+    m_state->destination->Abandon();
     std::unique_lock lock(job->mutex);
     job->receiver = nullptr;
     const bool done = job->finished.wait_for(lock, FarewellWait, [&job] { return job->done; });
@@ -186,10 +200,11 @@ void Printer::EndDoc()
     job->receiver = this;
     job->sentRevision = m_state->revision;
     job->deadline = std::chrono::steady_clock::now() + m_state->destination->TimeLimit();
+    // The worker gets a copy of the sheet: the pending one stays here
+    // until the destination has taken it.
+    job->sheet = m_state->document;
     try {
-        // The worker gets a copy of the sheet: the pending one stays here
-        // until the destination has taken it.
-        job->worker = std::thread(&State::Run, job, m_state->destination, m_state->document);
+        job->worker = std::thread(&State::Run, job, m_state->destination);
     } catch (const std::system_error& error) {
         const HandOverResult failure{HandOverKind::Unexpected,
                                      QStringLiteral("No thread could be started to send it (%1).")
@@ -252,6 +267,11 @@ std::chrono::milliseconds Printer::HandOverTimeLeft() const
 const PrinterDocument& Printer::Document() const
 {
     return m_state->document;
+}
+
+const PrinterDocument* Printer::UnprintedSheet() const
+{
+    return m_state->unprinted ? &*m_state->unprinted : nullptr;
 }
 
 void Printer::SetJobFollowing(std::chrono::milliseconds followFor, std::chrono::milliseconds pause)

@@ -26,6 +26,8 @@ class Printer : public QObject, public PendingSheet
 public:
     // destination must not be null.
     explicit Printer(std::unique_ptr<SheetDestination> destination, QObject* parent = nullptr);
+    // A hand-over still under way is abandoned (SheetDestination::Abandon)
+    // and waited for a few seconds.
     ~Printer() override;
 
     void SetCurrentX(double twips);
@@ -50,6 +52,10 @@ public:
     std::chrono::milliseconds HandOverTimeLeft() const;
 
     const PrinterDocument& Document() const;
+    // The sheet as the last hand-over sent it, when that hand-over failed,
+    // whether or not it is still pending (leaving or "&Clear" may have thrown
+    // the pending one away meanwhile); null otherwise. It can still be saved.
+    const PrinterDocument* UnprintedSheet() const;
 
     // A sheet a queue took is followed to the paper for at most followFor,
     // looking every pause (two minutes, every second, unless set); news of it
@@ -62,7 +68,7 @@ Q_SIGNALS:
     void SheetQueued(const tumblepick::HandOverResult& notice);
     // failure.IsFailure() holds. sheetKept: the sheet is still pending, so
     // another EndDoc can send it; false when it was discarded while it was on
-    // its way.
+    // its way, or when it may still print (failure.mayStillPrint).
     void SheetNotPrinted(const tumblepick::HandOverResult& failure, bool sheetKept);
     // A hand-over has ended, after the signal that tells what became of its
     // sheet. Another may be in flight already: a newer sheet sent meanwhile.

@@ -22,4 +22,13 @@ inline const QString VersionLine = WindowTitle + QStringLiteral(" Version 1.0");
 // The pick sheet's header: the title, then this line under it.
 inline const QString SheetGreeting = QStringLiteral("Good Luck !!!");
 
+// A sheet whose job the printing system did not settle in time, so that it
+// may or may not print: %1 the job's number, %2 the printer's name, then the
+// details, then what to do.
+inline const QString SheetMayStillPrint =
+    QStringLiteral("The pick sheet may still print: the printing system has it as job %1 for the "
+                   "printer \"%2\", but did not say in time whether it will print it.");
+inline const QString SheetMayStillPrintAdvice =
+    QStringLiteral("Look at the printer and its queue before you print this sheet again.");
+
 } // namespace tumblepick

@@ -22,6 +22,11 @@ public:
     // Renders the document for the destination's page and hands it over.
     // Runs on a worker thread; returns within about TimeLimit().
     virtual HandOverResult HandOver(const PrinterDocument& document) = 0;
+    // Called from another thread when no one will wait for the hand-over
+    // under way, as the program ends: it returns at once, and the hand-over
+    // ends as soon as it can, leaving no job that it made and did not
+    // finish. Hand-overs after it may fail at once.
+    virtual void Abandon() {}
     // How long this destination may take with one hand-over.
     virtual std::chrono::milliseconds TimeLimit() const { return HandOverTimeLimit; }
     // Follows the job of a sheet it took (accepted.jobId) until the job is

@@ -1,9 +1,12 @@
-// The real destination when the scheduler stalls or the connection drops in
-// the middle of a hand-over: through a proxy that fails at each request in
-// turn, and with the private scheduler itself frozen and killed. Whatever
-// happens, the user hears within the hand-over's time what went wrong, never
-// in words of success; the sheet is kept for another Print; and a job the
-// scheduler made for it is withdrawn, or the failure names it.
+// The real destination when the scheduler stalls, trickles, answers late or
+// the connection drops in the middle of a hand-over: through a proxy that
+// fails at each request in turn, and with the private scheduler itself frozen
+// and killed. Whatever happens, the user hears within the hand-over's time
+// what went wrong, never in words of success; the sheet is kept for another
+// Print unless the scheduler may have it whole, when the failure says it may
+// still print; and a job the scheduler made for it is withdrawn, or the
+// failure names it. A hand-over the program gives up on as it ends leaves no
+// job behind that lacks its sheet.
 
 #include "CupsDestination.h"
 #include "IppProxy.h"
@@ -70,7 +73,20 @@ void CheckFailure(const ReportSpy& reports, qint64 took)
     QVERIFY2(!failure.message.contains(QLatin1String("()")), qPrintable(failure.message));
     QVERIFY2(took < FaultLimits.totalMs + SlackMs,
              qPrintable(QStringLiteral("the failure took %1 ms").arg(took)));
-    QVERIFY(reports.notPrinted.last().at(1).toBool()); // kept
+    // A sheet that may still print is not kept for a second Print, which
+    // could print it twice; it names the job that may print it.
+    QCOMPARE(reports.notPrinted.last().at(1).toBool(), !failure.mayStillPrint);
+    if (failure.mayStillPrint) {
+        QVERIFY(failure.jobLeft > 0);
+    }
+}
+
+// How a time-out names the time the user waited: the whole limit, or, once
+// a job was made, the limit less the time kept for settling it.
+QString WaitInWords(bool jobMade)
+{
+    const int waitedMs = FaultLimits.totalMs - (jobMade ? FaultLimits.cleanupMs : 0);
+    return QStringLiteral("within %1 seconds").arg((waitedMs + 999) / 1000);
 }
 
 } // namespace
@@ -87,6 +103,10 @@ private Q_SLOTS:
     void faultAtEachRequest();
     void frozenAfterTakingTheJobThenKilled();
     void frozenBeforePrintThenKilled();
+    void theLimitHoldsWhateverTheSchedulerDoes_data();
+    void theLimitHoldsWhateverTheSchedulerDoes();
+    void givingUpOnTheWayOutLeavesNoHalfMadeJob_data();
+    void givingUpOnTheWayOutLeavesNoHalfMadeJob();
 
 private:
     // Sends the pending sheet; waits for its report and says how long it took.
@@ -228,6 +248,12 @@ void CupsFaultTest::faultAtEachRequest()
     }
     const HandOverResult failure = reports.LastFailure();
     QVERIFY2(failure.kind == kind, qPrintable(failure.message));
+    if (failure.mayStillPrint) {
+        // The scheduler may have the whole sheet: it is not sent again.
+        QVERIFY(!printer.HasPendingDocument());
+        QVERIFY(printer.UnprintedSheet() != nullptr);
+        return;
+    }
 
     // Nothing is left in the queue that the user was not told of; a sheet
     // the scheduler had whole may have printed, and then the user is told
@@ -291,6 +317,12 @@ void CupsFaultTest::frozenAfterTakingTheJobThenKilled()
     const QStringList unfinished = UnfinishedJobs(*m_cups);
     QVERIFY2(unfinished.isEmpty() || unfinished == QStringList{JobName(failure.jobLeft)},
              qPrintable(unfinished.join(QLatin1Char(' '))));
+    // The sheet had gone out whole to a scheduler that then said nothing: it
+    // may print, so it is not offered for Print again.
+    if (failure.mayStillPrint) {
+        QVERIFY(!printer.HasPendingDocument());
+        return;
+    }
     SheetGoesNextTime(printer, reports);
 }
 
@@ -314,6 +346,111 @@ void CupsFaultTest::frozenBeforePrintThenKilled()
     QTest::qWait(2500);
     QVERIFY2(m_cups->Start(), qPrintable(m_cups->Error()));
     SheetGoesNextTime(printer, reports);
+}
+
+void CupsFaultTest::theLimitHoldsWhateverTheSchedulerDoes_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("where");
+    // The scheduler had the whole document before it went quiet, so the
+    // sheet may print.
+    QTest::addColumn<bool>("mayStillPrint");
+    // A byte every 0.2 s never lets libcups' own time-out come.
+    QTest::newRow("trickle from the start") << "trickle"
+                                            << "connect" << false;
+    QTest::newRow("trickle, the paper") << "trickle"
+                                        << "answer:Get-Printer-Attributes" << false;
+    QTest::newRow("trickle, the whole sheet sent") << "trickle"
+                                                   << "answer:Send-Document" << true;
+    // Each answer comes just past what is left of the limit, and so does
+    // the one asked for to settle the job's fate.
+    QTest::newRow("slow, the whole sheet sent") << "slow:3"
+                                                << "answer:Send-Document" << true;
+}
+
+void CupsFaultTest::theLimitHoldsWhateverTheSchedulerDoes()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, where);
+    QFETCH(bool, mayStillPrint);
+    IppProxy proxy(m_cups->Dir() + QStringLiteral("/proxy.sock"), m_cups->Socket());
+    QVERIFY2(proxy.Start(fault, where), qPrintable(proxy.Error()));
+    qputenv("CUPS_SERVER", (m_cups->Dir() + QStringLiteral("/proxy.sock")).toLocal8Bit());
+
+    Printer printer(std::make_unique<CupsDestination>(FaultLimits));
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    WriteSheet(printer, 6);
+    const qint64 took = SendAndWait(printer, reports);
+    QVERIFY2(proxy.Fired(), qPrintable(proxy.Lines().join(QLatin1Char('\n'))));
+    CheckFailure(reports, took);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // Told at the limit; once a job is made, after the time kept for
+    // settling it has begun.
+    QVERIFY2(took >= FaultLimits.totalMs - (mayStillPrint ? FaultLimits.cleanupMs : 0) - 100,
+             qPrintable(QStringLiteral("the failure came after %1 ms").arg(took)));
+    const HandOverResult failure = reports.LastFailure();
+    QVERIFY2(failure.kind == HandOverKind::NotAnswering, qPrintable(failure.message));
+    QVERIFY2(failure.message.contains(WaitInWords(mayStillPrint)), qPrintable(failure.message));
+    QCOMPARE(failure.mayStillPrint, mayStillPrint);
+    if (!mayStillPrint) {
+        return;
+    }
+    // The scheduler did have it: it prints, once, and Print does not send it
+    // again.
+    QVERIFY(!printer.HasPendingDocument());
+    QVERIFY(printer.UnprintedSheet() != nullptr);
+    printer.EndDoc();
+    QVERIFY(!printer.IsHandingOver());
+    proxy.Stop();
+    QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
+    QTest::qWait(300);
+    QCOMPARE(m_cups->Jobs().size(), before + 1);
+}
+
+void CupsFaultTest::givingUpOnTheWayOutLeavesNoHalfMadeJob_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("wholeSheetSent");
+    QTest::newRow("before the document") << "after:Create-Job" << false;
+    QTest::newRow("after the whole document") << "answer:Send-Document" << true;
+}
+
+void CupsFaultTest::givingUpOnTheWayOutLeavesNoHalfMadeJob()
+{
+    // The scheduler freezes once the job is made; the program ends long
+    // before the hand-over's limit, and the printer goes with it.
+    QFETCH(QString, where);
+    QFETCH(bool, wholeSheetSent);
+    IppProxy proxy(m_cups->Dir() + QStringLiteral("/proxy.sock"), m_cups->Socket());
+    QVERIFY2(proxy.Start(QStringLiteral("stall"), where), qPrintable(proxy.Error()));
+    qputenv("CUPS_SERVER", (m_cups->Dir() + QStringLiteral("/proxy.sock")).toLocal8Bit());
+    const CupsLimits patient{2000, 30000, 1500};
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    QElapsedTimer clock;
+    {
+        auto printer = std::make_unique<Printer>(std::make_unique<CupsDestination>(patient));
+        WriteSheet(*printer, 7);
+        printer->EndDoc();
+        QTRY_VERIFY_WITH_TIMEOUT(proxy.Fired(), 10000);
+        QTest::qWait(200);
+        clock.start();
+        printer.reset();
+    }
+    // Gone within the time kept for withdrawing a job, not the limit's.
+    QVERIFY2(clock.elapsed() < patient.cleanupMs + SlackMs,
+             qPrintable(QStringLiteral("the printer took %1 ms to go").arg(clock.elapsed())));
+    QTest::qWait(500);
+    // No job is left pending without its sheet; one that has the whole
+    // sheet may print it.
+    const QStringList unfinished = UnfinishedJobs(*m_cups);
+    QVERIFY2(unfinished.isEmpty(),
+             qPrintable(unfinished.join(QLatin1Char(' ')) + QLatin1Char('\n') +
+                        proxy.Lines().join(QLatin1Char(' '))));
+    const int printed = static_cast<int>(m_cups->Jobs().size()) - before;
+    QVERIFY(printed == 0 || (wholeSheetSent && printed == 1));
 }
 
 QTEST_MAIN(CupsFaultTest)

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void stoppedSchedulerThenRestarted();
     void sheetGoesThroughTheLoadedModule();
     void missingModuleKeepsTheSheet();
+    void givenUpOnBeforeTheModuleLoadsMakesNoJob();
 
 private:
     bool SetPaper(const QString& media);
@@ -477,6 +478,28 @@ void CupsPrintTest::missingModuleKeepsTheSheet()
     QCOMPARE(reports.LastFailure().kind, HandOverKind::Unexpected);
     QVERIFY2(reports.LastReason().contains(missing), qPrintable(reports.LastReason()));
     QVERIFY(printer.HasPendingDocument());
+}
+
+// The program that ends while the module is still being loaded for its first
+// hand-over: the module's destination is given up on as soon as it exists,
+// and no job is made.
+void CupsPrintTest::givenUpOnBeforeTheModuleLoadsMakesNoJob()
+{
+    auto module = std::make_unique<ModuleDestination>(QStringLiteral(TUMBLEPICK_CUPS_MODULE_FILE),
+                                                      "tumblepick_cups_destination");
+    ModuleDestination* destination = module.get();
+    Printer printer(std::move(module));
+    ReportSpy reports(&printer);
+    const int before = static_cast<int>(m_cups->Jobs().size());
+    WriteSheet(printer);
+    destination->Abandon();
+    printer.EndDoc();
+    QVERIFY(reports.Wait(HandOverWaitMs));
+    QCOMPARE(reports.notPrinted.count(), 1);
+    QTest::qWait(500);
+    QCOMPARE(static_cast<int>(m_cups->Jobs().size()), before);
+    QVERIFY2(m_cups->Query(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty(),
+             "a job was made");
 }
 
 QTEST_MAIN(CupsPrintTest)

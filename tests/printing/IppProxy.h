@@ -1,8 +1,9 @@
 #pragma once
 // tests/support/ipp-proxy run for one test case: a stand-in for the
 // scheduler's socket that passes everything on to the private scheduler until
-// its fault point, then stalls or cuts that connection. It stops by itself
-// after a while, should a test forget it.
+// its fault point, then stalls or cuts that connection, or from there on
+// passes every answer a byte at a time or late. It stops by itself after a
+// while, should a test forget it.
 
 #include <QProcess>
 #include <QString>
@@ -17,7 +18,8 @@ public:
     IppProxy(QString listen, QString target);
     ~IppProxy();
 
-    // fault is "stall" or "cut"; where is "connect", "answer:OP" or
+    // fault is "stall", "cut", "trickle" or "slow:SECONDS"; where is
+    // "connect", "answer:OP" or
     // "after:OP" (see the script). Returns once the proxy listens.
     bool Start(const QString& fault, const QString& where);
     void Stop();

@@ -5,11 +5,13 @@ everything here must answer without one: --help, --help-all and --version
 print and end with 0; any other argument is named as ignored and the window
 opens all the same; a missing, absent or silent X server, and a platform
 that will not load, give one line on standard error and status 1, not Qt's
-abort.
+abort. On Qt's offscreen platform the signals that ask a program to end
+(SIGTERM, SIGHUP, SIGINT) end it as Exit does, with status 0.
 Run as `python3 test_startup.py PROGRAM VERSION [unittest arguments]`.
 """
 
 import os
+import signal
 import socket
 import subprocess
 import sys
@@ -186,6 +188,25 @@ class NoDisplay(unittest.TestCase):
         # It runs its event loop until ended; any early end is a failure.
         self.assertTrue(running, err)
         self.assertNotIn("display", err)
+
+    def test_ending_signals_end_it_as_exit_does(self):
+        clean = {"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8", "QT_QPA_PLATFORM": "offscreen",
+                 "HOME": os.environ.get("HOME", "/tmp")}
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(sig.name):
+                proc = subprocess.Popen([str(PROGRAM)], env=clean, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                try:
+                    # Sent once the window is up, not while Qt starts.
+                    with self.assertRaises(subprocess.TimeoutExpired):
+                        proc.wait(timeout=2)
+                    proc.send_signal(sig)
+                    status = proc.wait(timeout=20)
+                finally:
+                    if proc.poll() is None:
+                        proc.kill()
+                    _, err = proc.communicate(timeout=30)
+                self.assertEqual(status, 0, err.decode(errors="replace"))
 
 
 def main():

@@ -1,7 +1,9 @@
 // The About box and the three ways out: the "E&xit" button, the "E&xit" menu
-// item and closing the window. Each way discards a sheet not sent with
-// "&Print", and none drops a sheet that "&Print" is still handing over: the
-// window waits for it, answering all the while, and lets the user leave now.
+// item and closing the window, and a signal that asks the program to end.
+// Each way discards a sheet not sent with "&Print", and none drops a sheet
+// that "&Print" is still handing over: the window waits for it, answering all
+// the while, and lets the user leave now. A sheet that does not get to the
+// printer meanwhile is told, and can be saved, before the program ends.
 
 #include "ClientArea.h"
 #include "EventLoopProbe.h"
@@ -12,12 +14,15 @@
 #include "WindowTestSupport.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <chrono>
+#include <utility>
 
 using namespace tumblepick;
 using tumblepick::test::ActiveWindowTest;
@@ -30,6 +35,12 @@ namespace {
 
 // Short enough to wait out, long enough that the other ends come first.
 constexpr std::chrono::milliseconds ShortTimeLimit{1500};
+// How long a signal lets leaving wait for a sheet on its way, with what a
+// loaded machine adds to it.
+constexpr qint64 SignalWaitMs = 2000;
+constexpr qint64 SignalSlackMs = 1500;
+
+const QString SaveAsPdf = QStringLiteral("&Save as PDF\u2026");
 
 } // namespace
 
@@ -48,8 +59,10 @@ private Q_SLOTS:
     void leavingWaitsWithTheWindowAnswering_data();
     void leavingWaitsWithTheWindowAnswering();
     void whileLeavingWaitsNothingElseRuns();
-    void leavingSaysNothingOfTheSheetsFate_data();
-    void leavingSaysNothingOfTheSheetsFate();
+    void aFailureWhileLeavingIsToldBeforeTheEnd_data();
+    void aFailureWhileLeavingIsToldBeforeTheEnd();
+    void aSignalLeavesAsExitDoes_data();
+    void aSignalLeavesAsExitDoes();
     void theAboutBoxDoesNotOpenOnceTheProgramEnds_data();
     void theAboutBoxDoesNotOpenOnceTheProgramEnds();
 
@@ -295,29 +308,152 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     QCOMPARE(window.findChildren<WaitBox*>().size(), 0);
 }
 
-void WindowExitTest::leavingSaysNothingOfTheSheetsFate_data()
+void WindowExitTest::aFailureWhileLeavingIsToldBeforeTheEnd_data()
 {
     QTest::addColumn<HandOverKind>("outcome");
-    QTest::newRow("refused") << HandOverKind::NotAccepting;
-    QTest::newRow("queued") << HandOverKind::Queued;
+    QTest::addColumn<bool>("mayStillPrint");
+    // How the wait ends: the printer's answer, or "Leave Now" before it.
+    QTest::addColumn<bool>("leaveNow");
+    // The answer to the box: OK, or "Save as PDF..." (MsgBoxOffered).
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("refused") << HandOverKind::NotAccepting << false << false << MsgBoxOk << true;
+    QTest::newRow("refused, saved")
+        << HandOverKind::NotAccepting << false << false << MsgBoxOffered << true;
+    QTest::newRow("no answer in time")
+        << HandOverKind::NotAnswering << false << false << MsgBoxOk << true;
+    QTest::newRow("may still print")
+        << HandOverKind::NotAnswering << true << false << MsgBoxOk << true;
+    // The user chose to leave at once; the sheet's fate comes too late.
+    QTest::newRow("Leave Now, then refused")
+        << HandOverKind::NotAccepting << false << true << MsgBoxOk << false;
+    // Taken by a stopped queue, the sheet waits there: nothing to tell.
+    QTest::newRow("queued") << HandOverKind::Queued << false << false << MsgBoxOk << false;
 }
 
-void WindowExitTest::leavingSaysNothingOfTheSheetsFate()
+void WindowExitTest::aFailureWhileLeavingIsToldBeforeTheEnd()
 {
-    // A sheet that was thrown away on the way out cannot be sent again; the
-    // program that the user chose to leave ends without a box that needs OK.
     QFETCH(HandOverKind, outcome);
+    QFETCH(bool, mayStillPrint);
+    QFETCH(bool, leaveNow);
+    QFETCH(int, answer);
+    QFETCH(bool, told);
+    frmLotto& window = m_scene->window;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    m_scene->saveDialog.paths = {path};
+    HandOverResult result(outcome, QStringLiteral("The printer is off line."),
+                          QStringLiteral("Desk"));
+    result.mayStillPrint = mayStillPrint;
+    result.jobLeft = mayStillPrint ? 7 : 0;
+    m_scene->log.AnswerNext({result});
+    // What the box met: whether the program had ended and the wait was up.
+    QList<int> endsWhenTold;
+    QList<bool> waitingWhenTold;
+    OfferBoxFunction recorder;
+    recorder = SetOfferBoxFunction([&](const QString& text, const QString& title, int style,
+                                       const QString& offer, QWidget* parent) {
+        endsWhenTold << m_scene->ends.ends;
+        waitingWhenTold << (ShownWaitBox() != nullptr);
+        return recorder(text, title, style, offer, parent);
+    });
+    m_scene->boxes.answers = {answer};
+
     RunWithPrinting();
-    m_scene->log.Answer(outcome, QStringLiteral("The printer is off line."));
     m_scene->log.HoldBack();
-    m_scene->window.cmdPrint()->click();
-    m_scene->window.close();
-    QVERIFY(ShownWaitBox() != nullptr);
+    window.cmdPrint()->click();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    WaitBox* box = ShownWaitBox();
+    QVERIFY(box != nullptr);
+    if (leaveNow)
+        QTest::mouseClick(box->Button(), Qt::LeftButton);
     m_scene->log.Release();
     QTRY_COMPARE_WITH_TIMEOUT(m_scene->ends.ends, 1, 10000);
     QTest::qWait(100);
-    QVERIFY(m_scene->boxes.boxes.isEmpty());
+    SetOfferBoxFunction(std::exchange(recorder, {}));
     QCOMPARE(m_scene->ends.ends, 1);
+
+    if (!told) {
+        QVERIFY(endsWhenTold.isEmpty());
+        QVERIFY(m_scene->boxes.boxes.isEmpty());
+        return;
+    }
+    // Told once, with the sheet offered for saving, after the wait and
+    // before the end; the sheet is no longer kept, so Print is not offered.
+    QCOMPARE(endsWhenTold, QList<int>{0});
+    QCOMPARE(waitingWhenTold, QList<bool>{false});
+    QVERIFY(ShownWaitBox() == nullptr);
+    QVERIFY(!window.printer().HasPendingDocument());
+    QCOMPARE(m_scene->boxes.boxes.size(), answer == MsgBoxOffered ? 2 : 1);
+    const test::ShownBox failure = m_scene->boxes.boxes.first();
+    QCOMPARE(failure.offer, SaveAsPdf);
+    QVERIFY2(!failure.text.contains(QLatin1String("press Print")), qPrintable(failure.text));
+    if (mayStillPrint) {
+        QVERIFY2(failure.text.startsWith(SheetMayStillPrint.arg(7).arg(QStringLiteral("Desk"))),
+                 qPrintable(failure.text));
+    }
+    if (answer == MsgBoxOffered) {
+        QCOMPARE(m_scene->saveDialog.asked.size(), 1);
+        QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
+        const QString said = m_scene->boxes.boxes.last().text;
+        QVERIFY2(said.startsWith(QStringLiteral("The pick sheet was saved as")), qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("Print")), qPrintable(said));
+    } else {
+        QVERIFY(m_scene->saveDialog.asked.isEmpty());
+    }
+}
+
+void WindowExitTest::aSignalLeavesAsExitDoes_data()
+{
+    // What is under way when the signal comes, and how it ends.
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("sheetsSent");
+    QTest::newRow("nothing pending") << "none" << 1 << 0;
+    QTest::newRow("a sheet not printed") << "pending" << 1 << 0;
+    QTest::newRow("on its way, then taken") << "taken" << 1 << 1;
+    QTest::newRow("on its way, then refused") << "refused" << 1 << 1;
+    QTest::newRow("on its way for longer than a signal waits") << "held" << 1 << 1;
+    QTest::newRow("on its way, asked twice") << "held" << 2 << 1;
+}
+
+void WindowExitTest::aSignalLeavesAsExitDoes()
+{
+    QFETCH(QString, sheet);
+    QFETCH(int, asked);
+    QFETCH(int, sheetsSent);
+    frmLotto& window = m_scene->window;
+    if (sheet == QLatin1String("refused"))
+        m_scene->log.Answer(HandOverKind::NotAccepting, QStringLiteral("The printer is off line."));
+    if (sheet != QLatin1String("none"))
+        RunWithPrinting();
+    const bool onItsWay = sheetsSent > 0;
+    if (onItsWay) {
+        m_scene->log.HoldBack();
+        window.cmdPrint()->click();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < asked; ++i)
+        window.LeaveOnSignal();
+    QVERIFY(!window.printer().HasPendingDocument());
+    const bool waits = onItsWay && asked == 1;
+    QCOMPARE(m_scene->ends.ends, waits ? 0 : 1);
+    if (waits) {
+        QVERIFY(ShownWaitBox() != nullptr);
+        if (sheet != QLatin1String("held"))
+            m_scene->log.Release();
+        QTRY_COMPARE_WITH_TIMEOUT(m_scene->ends.ends, 1, 10000);
+    }
+    // A signal waits for a sheet on its way only briefly, and tells nothing.
+    QVERIFY2(clock.elapsed() < SignalWaitMs + SignalSlackMs,
+             qPrintable(QStringLiteral("ended %1 ms after the signal").arg(clock.elapsed())));
+    m_scene->log.Release();
+    QTest::qWait(100);
+    QCOMPARE(m_scene->ends.ends, 1);
+    QVERIFY(m_scene->boxes.boxes.isEmpty());
+    QVERIFY(ShownWaitBox() == nullptr);
+    QCOMPARE(m_scene->log.Sheets().size(), sheetsSent);
 }
 
 void WindowExitTest::theAboutBoxDoesNotOpenOnceTheProgramEnds_data()

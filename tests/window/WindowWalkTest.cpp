@@ -25,6 +25,7 @@ using namespace tumblepick;
 using namespace tumblepick::walk;
 
 Q_DECLARE_METATYPE(std::function<void(frmLotto&)>)
+Q_DECLARE_METATYPE(tumblepick::walk::Action)
 
 class WindowWalkTest : public QObject
 {
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void initTestCase();
     void walkAgreesWithTheModel_data();
     void walkAgreesWithTheModel();
+    void leavingWhileASheetIsOnItsWayAgreesWithTheModel_data();
+    void leavingWhileASheetIsOnItsWayAgreesWithTheModel();
     void checkSeesAWindowThatStrays_data();
     void checkSeesAWindowThatStrays();
     void shrinkKeepsWhatFails();
@@ -67,6 +70,44 @@ void WindowWalkTest::walkAgreesWithTheModel()
     QCOMPARE(outcome.steps, static_cast<std::size_t>(steps));
     qInfo("%d steps over %zu windows in %lld ms", steps, outcome.windows,
           static_cast<long long>(timer.elapsed()));
+}
+
+void WindowWalkTest::leavingWhileASheetIsOnItsWayAgreesWithTheModel_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<Action>("leave");
+    const std::pair<const char*, Action> ways[] = {
+        {"Escape", {Kind::Key, KeyEscape}},
+        {"Alt+X", {Kind::AccessKey, 'X'}},
+        {"the close box", {Kind::CloseBox}},
+    };
+    const std::pair<const char*, Outcome> outcomes[] = {
+        {"printed", Outcome::Printed}, {"queued", Outcome::Queued}, {"failed", Outcome::Failed}};
+    for (const auto& [way, action] : ways) {
+        for (const auto& [name, outcome] : outcomes)
+            QTest::addRow("%s, %s", way, name) << static_cast<int>(outcome) << action;
+    }
+}
+
+void WindowWalkTest::leavingWhileASheetIsOnItsWayAgreesWithTheModel()
+{
+    // Print, and a way out right behind it, before the printer's answer
+    // has come back.
+    QFETCH(int, outcome);
+    QFETCH(Action, leave);
+    leave.chained = true;
+    const Walk walk{{Kind::Answer, outcome},
+                    {Kind::Menu, static_cast<int>(MenuItem::PrintOn)},
+                    {Kind::AccessKey, 'Q'},
+                    {Kind::AccessKey, 'P'},
+                    leave};
+    const WalkOutcome replayed = Replay(5, walk);
+    if (replayed.failure)
+        QFAIL(qPrintable(replayed.failure->difference));
+    QCOMPARE(replayed.steps, walk.size());
+    QCOMPARE(replayed.sheets, std::size_t{1});
+    const std::size_t told = outcome == static_cast<int>(Outcome::Failed) ? 1 : 0;
+    QCOMPARE(replayed.boxes, told);
 }
 
 void WindowWalkTest::checkSeesAWindowThatStrays_data()

@@ -350,10 +350,13 @@ void WindowModel::Print()
 void WindowModel::Leave(Ending how)
 {
     // Every way out throws away a sheet not sent. A sheet on its way is
-    // waited for, without a word of what became of it, and the end of that
-    // wait ends the program, also when the window was being closed.
+    // waited for, and the end of that wait ends the program, also when the
+    // window was being closed; one that did not get to the printer is told
+    // first, as no longer kept.
     KillDoc();
     const bool waits = m_inFlightRun >= 0;
+    if (waits && m_answer == Outcome::Failed)
+        m_boxes.push_back(Box::NotPrinted);
     m_leaving = true;
     Settle();
     m_ended = waits ? Ending::Program : how;
