@@ -1,6 +1,7 @@
 #include "SheetReports.h"
 
 #include "ForeignText.h"
+#include "ProgramTexts.h"
 
 namespace tumblepick {
 namespace {
@@ -65,10 +66,21 @@ QString WithDetails(const QString& headline, const QString& details)
     return details.isEmpty() ? headline : headline + QStringLiteral("\n\n") + details;
 }
 
+// The printing system may have the whole sheet: the message says it may
+// still print and invites no second Print.
+QString SheetMayStillPrintText(const HandOverResult& failure)
+{
+    return WithDetails(SheetMayStillPrint.arg(failure.jobLeft).arg(ForeignName(failure.printer)),
+                       failure.message) +
+           QStringLiteral("\n\n") + SheetMayStillPrintAdvice;
+}
+
 } // namespace
 
 QString SheetNotPrintedText(const HandOverResult& failure, bool sheetKept)
 {
+    if (failure.mayStillPrint)
+        return SheetMayStillPrintText(failure);
     QString text =
         WithDetails(QStringLiteral("The pick sheet was not printed: ") + WhatWentWrong(failure),
                     failure.message);

@@ -154,8 +154,6 @@ private:
     void HandOverEnded();
     void SheetNotPrinted(const HandOverResult& failure, bool sheetKept);
     void SheetQueued(const HandOverResult& notice);
-    // What the user is told of a sheet that did not get to the printer.
-    static QString FailureText(const HandOverResult& failure, bool sheetKept);
     // Tells why a sheet was not printed and offers to save it as PDF;
     // kept: the sheet is still pending, so Print can send it again.
     void OfferToSaveSheet(const QString& text, const PrinterDocument& sheet, bool kept);

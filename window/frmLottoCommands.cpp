@@ -22,23 +22,7 @@ namespace {
 const QString SetsCleared = QStringLiteral("The sets are cleared.");
 const QString SheetTaken = QStringLiteral("The pick sheet has gone to the printer.");
 
-// The printing system may have the whole sheet: the message says it may
-// still print and invites no second Print.
-QString SheetMayStillPrintText(const HandOverResult& failure)
-{
-    QString text = SheetMayStillPrint.arg(failure.jobLeft).arg(failure.printer);
-    if (!failure.message.isEmpty())
-        text += QStringLiteral("\n\n") + failure.message;
-    return text + QStringLiteral("\n\n") + SheetMayStillPrintAdvice;
-}
-
 } // namespace
-
-QString frmLotto::FailureText(const HandOverResult& failure, bool sheetKept)
-{
-    return failure.mayStillPrint ? SheetMayStillPrintText(failure)
-                                 : SheetNotPrintedText(failure, sheetKept);
-}
 
 void frmLotto::connectPrinter()
 {
@@ -118,7 +102,7 @@ void frmLotto::SheetNotPrinted(const HandOverResult& failure, bool sheetKept)
         TellFailureOnLeaving(failure);
         return;
     }
-    const QString text = FailureText(failure, sheetKept);
+    const QString text = SheetNotPrintedText(failure, sheetKept);
     // A sheet still kept can be saved, and so can one that may or may not
     // print; one that "&Clear" or "Printing Off" threw away meanwhile was
     // thrown away on purpose.

@@ -7,6 +7,7 @@
 
 #include "MsgBox.h"
 #include "ProgramEnd.h"
+#include "SheetReports.h"
 #include "WaitBox.h"
 #include "frmLotto.h"
 
@@ -163,7 +164,7 @@ void frmLotto::TellFailureOnLeaving(const HandOverResult& failure)
     // get there, and may save it, before the program ends. It is no longer
     // pending, so Print is not offered.
     m_tellingOnLeaving = true;
-    const QString text = FailureText(failure, false);
+    const QString text = SheetNotPrintedText(failure, false);
     if (const PrinterDocument* unprinted = m_printer->UnprintedSheet()) {
         const PrinterDocument sheet = *unprinted;
         OfferToSaveSheet(text, sheet, false);

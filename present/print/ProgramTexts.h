@@ -27,7 +27,7 @@ inline const QString SheetGreeting = QStringLiteral("Good Luck !!!");
 // details, then what to do.
 inline const QString SheetMayStillPrint =
     QStringLiteral("The pick sheet may still print: the printing system has it as job %1 for the "
-                   "printer \"%2\", but did not say in time whether it will print it.");
+                   "printer %2, but did not say in time whether it will print it.");
 inline const QString SheetMayStillPrintAdvice =
     QStringLiteral("Look at the printer and its queue before you print this sheet again.");
 

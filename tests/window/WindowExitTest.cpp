@@ -7,6 +7,7 @@
 
 #include "ClientArea.h"
 #include "EventLoopProbe.h"
+#include "ForeignText.h"
 #include "LabelArray.h"
 #include "ProgramTexts.h"
 #include "ScrollBar.h"
@@ -366,7 +367,7 @@ void WindowExitTest::aFailureWhileLeavingIsToldBeforeTheEnd()
     WaitBox* box = ShownWaitBox();
     QVERIFY(box != nullptr);
     if (leaveNow)
-        QTest::mouseClick(box->Button(), Qt::LeftButton);
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
     m_scene->log.Release();
     QTRY_COMPARE_WITH_TIMEOUT(m_scene->ends.ends, 1, 10000);
     QTest::qWait(100);
@@ -389,7 +390,8 @@ void WindowExitTest::aFailureWhileLeavingIsToldBeforeTheEnd()
     QCOMPARE(failure.offer, SaveAsPdf);
     QVERIFY2(!failure.text.contains(QLatin1String("press Print")), qPrintable(failure.text));
     if (mayStillPrint) {
-        QVERIFY2(failure.text.startsWith(SheetMayStillPrint.arg(7).arg(QStringLiteral("Desk"))),
+        QVERIFY2(failure.text.startsWith(
+                     SheetMayStillPrint.arg(7).arg(ForeignName(QStringLiteral("Desk")))),
                  qPrintable(failure.text));
     }
     if (answer == MsgBoxOffered) {

@@ -4,6 +4,7 @@
 // printing system may still print is told so, can be saved, and is not
 // offered for a second Print that could print it twice.
 
+#include "ForeignText.h"
 #include "ProgramTexts.h"
 #include "WindowTestSupport.h"
 
@@ -113,8 +114,9 @@ void WindowHandOverTest::aSheetThatMayStillPrintIsNotOfferedAgain()
     QTRY_VERIFY_WITH_TIMEOUT(!m_scene->boxes.boxes.isEmpty(), test::HandOverWaitMs);
 
     const test::ShownBox told = m_scene->boxes.boxes.first();
-    QVERIFY2(told.text.startsWith(SheetMayStillPrint.arg(12).arg(QStringLiteral("Desk"))),
-             qPrintable(told.text));
+    QVERIFY2(
+        told.text.startsWith(SheetMayStillPrint.arg(12).arg(ForeignName(QStringLiteral("Desk")))),
+        qPrintable(told.text));
     QVERIFY2(told.text.contains(unsettled.message), qPrintable(told.text));
     QVERIFY2(told.text.endsWith(SheetMayStillPrintAdvice), qPrintable(told.text));
     QVERIFY2(!told.text.contains(QLatin1String("not printed")), qPrintable(told.text));
