@@ -21,8 +21,8 @@ QIcon ThemeProgramIcon()
 {
     // Neither call reads a theme's index: Qt only asks its platform theme.
     const QList<ThemeIconFile> files =
-        FindThemeIcon(QIcon::themeSearchPaths(), QIcon::themeName(),
-                      QString::fromLatin1(DesktopFileName), QIcon::fallbackThemeName());
+        FindThemeIcon(QIcon::themeSearchPaths(), QIcon::themeName(), QString::fromLatin1(IconName),
+                      QIcon::fallbackThemeName());
     // Every PNG and XPM, read as what its name says: QIcon::addFile would
     // first ask every image plugin whether it reads the file, and load them
     // all. The window system is given every size the icon has.
