@@ -81,12 +81,13 @@ class Package(unittest.TestCase):
         for line in listing:
             mode, owner, _, _, _, path = line.split(None, 5)
             self.assertEqual(owner, "root/root", line)
-            self.assertTrue(path.startswith("./usr/"), line)
+            # dpkg-deb lists the archive's top folder first.
+            self.assertTrue(path.startswith("./usr/") or path == "./", line)
             self.assertNotIn("w", mode[5:], line)
 
     def test_program_is_stripped(self):
         program = self.tmp / "root" / "usr" / "bin" / "tumblepick"
-        modules = sorted((self.tmp / "root" / "usr").glob("lib*/tumblepick/tumblepick-cups.so"))
+        modules = sorted((self.tmp / "root" / "usr").glob("lib/**/tumblepick/tumblepick-cups.so"))
         self.assertEqual(len(modules), 1, "the CUPS module is not in the package")
         for binary in (program, modules[0]):
             described = run(["file", "-b", str(binary)]).stdout.decode()
