@@ -34,7 +34,9 @@ class Package(unittest.TestCase):
         cls.tmp = Path(tempfile.mkdtemp(prefix="tumblepick-deb-"))
         # The tree as it stands, without what builds left in it.
         run([str(SOURCE / "scripts" / "clean-copy"), str(cls.tmp / "tumblepick")], check=True)
-        env = dict(os.environ, DEB_BUILD_OPTIONS="nocheck parallel=%d" % (os.cpu_count() or 1))
+        # Half the processors, as the other tests run beside it.
+        jobs = max(1, (os.cpu_count() or 1) // 2)
+        env = dict(os.environ, DEB_BUILD_OPTIONS="nocheck parallel=%d" % jobs)
         cls.made = run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=cls.tmp / "tumblepick",
                        env=env)
         debs = sorted(cls.tmp.glob("tumblepick_*.deb"))
