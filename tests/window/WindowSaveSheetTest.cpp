@@ -246,6 +246,10 @@ void WindowSaveSheetTest::failedSaveIsToldAndOfferedAgain()
     if (disk.isEmpty()) {
         QVERIFY(QDir(folder).mkdir(name));
     } else {
+        // Where the helper could make no disks it says why, and the case skips.
+        const QString missing = qEnvironmentVariable("TUMBLEPICK_NO_SMALL_DISKS");
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
         folder = SmallDisk(disk.constData());
         if (folder.isEmpty())
             QFAIL("no small disk: run this test through tests/support/with-small-disks");
