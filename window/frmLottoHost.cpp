@@ -2,6 +2,7 @@
 
 #include "frmLottoHost.h"
 
+#include "Captions.h"
 #include "LabelArray.h"
 #include "PickSheet.h"
 #include "ResultLabels.h"

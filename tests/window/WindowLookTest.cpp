@@ -4,6 +4,7 @@
 // widest caption of each game fits its result label in that font, and the
 // flag painted pixel for pixel from the client area's corner.
 
+#include "Captions.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
 #include "NumberText.h"

@@ -3,9 +3,9 @@
 // back to sets that obey the game's rule, a screen reader is told each set,
 // and the window is left locked in the state Showing results.
 
+#include "Captions.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
-#include "ResultLabels.h"
 #include "ScrollBar.h"
 #include "WindowTestSupport.h"
 

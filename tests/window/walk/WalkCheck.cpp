@@ -1,9 +1,9 @@
 #include "WalkCheck.h"
 
+#include "Captions.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
 #include "ProgramTexts.h"
-#include "ResultLabels.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 
