@@ -39,12 +39,12 @@ struct RenderingScene
     // the sheet as it was sent.
     QStringList RunAndPrint()
     {
-        window.optKeno()->click();
-        window.hsbHowMany()->setValue(2);
-        window.mnuPrintOn()->trigger();
-        window.cmdDoQuickPick()->click();
+        test::Find<QRadioButton>(window, "optKeno")->click();
+        test::Find<ScrollBar>(window, "hsbHowMany")->setValue(2);
+        test::Find<QAction>(window, "mnuPrintOn")->trigger();
+        test::Find<QPushButton>(window, "cmdDoQuickPick")->click();
         const QStringList lines = window.printer().Document().TextLines();
-        window.cmdPrint()->click();
+        test::Find<QPushButton>(window, "cmdPrint")->click();
         return lines.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
 
@@ -129,7 +129,7 @@ void WindowFontFallbackTest::withoutFontFilesTheSheetIsRefusedAndKept()
     QVERIFY2(text.contains(QLatin1String("fonts-dejavu-core")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("kept")), qPrintable(text));
     QVERIFY(scene.window.printer().HasPendingDocument());
-    QVERIFY(scene.window.cmdPrint()->isEnabled());
+    QVERIFY(test::Find<QPushButton>(scene.window, "cmdPrint")->isEnabled());
     QVERIFY(scene.log.Pdfs().isEmpty());
 }
 
@@ -140,7 +140,7 @@ void WindowFontFallbackTest::packagedFontsKeepTheText()
              (QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Sans")}));
 
     RenderingScene scene;
-    QCOMPARE(QFontInfo(scene.window.cmdDoQuickPick()->font()).family(),
+    QCOMPARE(QFontInfo(test::Find<QPushButton>(scene.window, "cmdDoQuickPick")->font()).family(),
              QStringLiteral("Liberation Sans"));
     const QStringList sent = scene.RunAndPrint();
     QVERIFY(scene.window.printer().WaitForHandOver(test::HandOverWaitMs));
