@@ -36,9 +36,9 @@ QString StateProblem(frmLotto& window, const Expected& expected)
                 .arg(int(control))
                 .arg(expected.locked ? QStringLiteral("enabled") : QStringLiteral("disabled"));
     }
-    if (test::Find<QPushButton>(window, "cmdClear")->isEnabled() != expected.clear)
+    if (test::Find<QPushButton>(window, Control::cmdClear)->isEnabled() != expected.clear)
         return QStringLiteral("Clear");
-    if (test::Find<QPushButton>(window, "cmdPrint")->isEnabled() != expected.print)
+    if (test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled() != expected.print)
         return QStringLiteral("Print");
     if (!test::Find<QPushButton>(window, "cmdExit")->isEnabled())
         return QStringLiteral("Exit");
@@ -94,20 +94,21 @@ void WindowCommandsTest::stateAfterEachCommand()
     QFETCH(bool, print);
     frmLotto& window = m_scene->window;
     if (printingOn)
-        test::Find<QAction>(window, "mnuPrintOn")->trigger();
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
     for (const QString& command : commands) {
-        QPushButton* button =
-            command == QLatin1String("run")     ? test::Find<QPushButton>(window, "cmdDoQuickPick")
-            : command == QLatin1String("print") ? test::Find<QPushButton>(window, "cmdPrint")
-                                                : test::Find<QPushButton>(window, "cmdClear");
+        QPushButton* button = command == QLatin1String("run")
+                                  ? test::Find<QPushButton>(window, Control::cmdDoQuickPick)
+                              : command == QLatin1String("print")
+                                  ? test::Find<QPushButton>(window, Control::cmdPrint)
+                                  : test::Find<QPushButton>(window, Control::cmdClear);
         QTest::mouseClick(button, Qt::LeftButton);
         // "&Clear" stays enabled while a sent sheet is on its way, and after.
         QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     }
     const QString problem = StateProblem(window, {locked, clear, print});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(test::Find<QAction>(window, "mnuPrintOn")->isChecked(), printingOn);
-    QCOMPARE(test::Find<QAction>(window, "mnuPrintOff")->isChecked(), !printingOn);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked(), printingOn);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOff)->isChecked(), !printingOn);
 }
 
 void WindowCommandsTest::clearBringsTheWindowBackToReady_data()
@@ -121,9 +122,9 @@ void WindowCommandsTest::clearBringsTheWindowBackToReady()
 {
     QFETCH(int, count);
     frmLotto& window = m_scene->window;
-    m_scene->Run(test::Find<QRadioButton>(window, "opt4"), count, false);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt4), count, false);
     QCOMPARE(int(window.MaxID()), count);
-    test::Find<QPushButton>(window, "cmdClear")->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     LabelArray& labels = window.lblSet();
     QCOMPARE(window.MaxID(), std::int16_t{0});
     QCOMPARE(labels.Count(), 1);
@@ -149,30 +150,30 @@ void WindowCommandsTest::clearBringsTheWindowBackToReady()
     QCOMPARE(labels.Width(0), OrdinaryLabelWidth);
     QCOMPARE(labels.Height(0), OrdinaryLabelHeight);
     // The game and the count are as they were.
-    QVERIFY(test::Find<QRadioButton>(window, "opt4")->isChecked());
-    QCOMPARE(test::Find<ScrollBar>(window, "hsbHowMany")->value(), count);
+    QVERIFY(test::Find<QRadioButton>(window, Control::opt4)->isChecked());
+    QCOMPARE(test::Find<ScrollBar>(window, Control::hsbHowMany)->value(), count);
 }
 
 void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
 {
     frmLotto& window = m_scene->window;
     LabelArray& labels = window.lblSet();
-    m_scene->Run(test::Find<QRadioButton>(window, "optKeno"), 5, false);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::optKeno), 5, false);
     QCOMPARE(labels.Width(0), KenoLabelWidth);
     QCOMPARE(labels.Height(0), KenoLabelHeight);
-    test::Find<QPushButton>(window, "cmdClear")->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     QCOMPARE(labels.Width(0), OrdinaryLabelWidth);
     QCOMPARE(labels.Height(0), OrdinaryLabelHeight);
     const QString mismatch =
         test::TwipsMismatch(*labels.Label(0), QRect(2640, 1080, 3255, 375), window.Scale());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The next run of another game shows ordinary labels again.
-    m_scene->Run(test::Find<QRadioButton>(window, "opt6"), 3, false);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt6), 3, false);
     for (std::int16_t i = 0; i < 3; ++i) {
         QCOMPARE(labels.Width(i), OrdinaryLabelWidth);
         QCOMPARE(labels.Height(i), OrdinaryLabelHeight);
     }
-    test::Find<QPushButton>(window, "cmdClear")->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     QCOMPARE(labels.Width(0), OrdinaryLabelWidth);
     QCOMPARE(labels.Height(0), OrdinaryLabelHeight);
 }
@@ -180,12 +181,12 @@ void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
 void WindowCommandsTest::printSendsTheSheetOnce()
 {
     frmLotto& window = m_scene->window;
-    m_scene->Run(test::Find<QRadioButton>(window, "opt3"), 2, true);
-    test::Find<QPushButton>(window, "cmdPrint")->click();
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt3), 2, true);
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
-    test::Find<QPushButton>(window, "cmdPrint")->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
-    test::Find<QPushButton>(window, "cmdClear")->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     const QList<QStringList> sheets = m_scene->log.Sheets();
     QCOMPARE(sheets.size(), 1);
     // The header, then a line and a blank line for each of the two sets.
@@ -201,13 +202,13 @@ void WindowCommandsTest::printSendsTheSheetOnce()
 void WindowCommandsTest::clearWithoutPrintSendsNothing()
 {
     frmLotto& window = m_scene->window;
-    m_scene->Run(test::Find<QRadioButton>(window, "optBig"), 4, true);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::optBig), 4, true);
     QVERIFY(window.printer().HasPendingDocument());
-    test::Find<QPushButton>(window, "cmdClear")->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     QVERIFY(!window.printer().HasPendingDocument());
     QVERIFY(!window.printer().IsHandingOver());
     // Printing Off with nothing pending: no printer activity and no message.
-    test::Find<QAction>(window, "mnuPrintOff")->trigger();
+    test::Find<QAction>(window, Control::mnuPrintOff)->trigger();
     QTest::qWait(50);
     QVERIFY(m_scene->log.Sheets().isEmpty());
     QVERIFY(m_scene->boxes.boxes.isEmpty());
@@ -233,12 +234,12 @@ void WindowCommandsTest::printingSwitchSetsBothMarks()
     // before the handler sets both.
     for (const QString& item : items)
         window.findChild<QAction*>(item)->trigger();
-    QCOMPARE(test::Find<QAction>(window, "mnuPrintOn")->isChecked(), on);
-    QCOMPARE(test::Find<QAction>(window, "mnuPrintOff")->isChecked(), !on);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked(), on);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOff)->isChecked(), !on);
     // The run reads the switch from the mark.
-    m_scene->Run(test::Find<QRadioButton>(window, "opt6"), 1, false);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt6), 1, false);
     QCOMPARE(window.printer().HasPendingDocument(), on);
-    QCOMPARE(test::Find<QPushButton>(window, "cmdPrint")->isEnabled(), on);
+    QCOMPARE(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled(), on);
 }
 
 QTEST_MAIN(WindowCommandsTest)

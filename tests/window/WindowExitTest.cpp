@@ -77,10 +77,10 @@ private:
     void RunWithPrinting(int count = 2)
     {
         frmLotto& window = m_scene->window;
-        test::Find<QRadioButton>(window, "opt4")->click();
-        test::Find<ScrollBar>(window, "hsbHowMany")->setValue(count);
-        test::Find<QAction>(window, "mnuPrintOn")->trigger();
-        test::Find<QPushButton>(window, "cmdDoQuickPick")->click();
+        test::Find<QRadioButton>(window, Control::opt4)->click();
+        test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(count);
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
     }
     void Leave(const QString& way)
     {
@@ -121,10 +121,10 @@ void WindowExitTest::aboutBoxLeavesTheWindowAsItWas()
     QCOMPARE(m_scene->boxes.boxes.size(), 1);
     QCOMPARE(window.MaxID(), std::int16_t{3});
     QCOMPARE(window.lblSet().Text(2), caption);
-    QVERIFY(test::Find<QPushButton>(window, "cmdClear")->isEnabled());
-    QVERIFY(test::Find<QPushButton>(window, "cmdPrint")->isEnabled());
-    QVERIFY(!test::Find<QPushButton>(window, "cmdDoQuickPick")->isEnabled());
-    QVERIFY(test::Find<QAction>(window, "mnuPrintOn")->isChecked());
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled());
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled());
+    QVERIFY(!test::Find<QPushButton>(window, Control::cmdDoQuickPick)->isEnabled());
+    QVERIFY(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked());
     QVERIFY(window.printer().HasPendingDocument());
     QCOMPARE(m_scene->ends.ends, 0);
 }
@@ -171,7 +171,7 @@ void WindowExitTest::leavingAfterPrintSendsNothingMore()
 {
     QFETCH(QString, way);
     RunWithPrinting();
-    test::Find<QPushButton>(m_scene->window, "cmdPrint")->click();
+    test::Find<QPushButton>(m_scene->window, Control::cmdPrint)->click();
     QVERIFY(m_scene->window.printer().WaitForHandOver(test::HandOverWaitMs));
     Leave(way);
     QVERIFY(ShownWaitBox() == nullptr);
@@ -213,7 +213,7 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     m_scene->log.HoldBack();
     QElapsedTimer sinceSent;
     sinceSent.start();
-    test::Find<QPushButton>(window, "cmdPrint")->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QVERIFY(window.printer().IsHandingOver());
 
     EventLoopProbe probe;
@@ -275,7 +275,7 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     frmLotto& window = m_scene->window;
     RunWithPrinting(2);
     m_scene->log.HoldBack();
-    test::Find<QPushButton>(window, "cmdPrint")->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(ShownWaitBox() != nullptr);
     QTRY_VERIFY(ShownWaitBox()->isActiveWindow());
@@ -288,8 +288,8 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     QTest::keyClick(under, Qt::Key_X, Qt::AltModifier);
     QTest::mouseClick(
         under, Qt::LeftButton, {},
-        test::Find<QPushButton>(window, "cmdClear")
-            ->mapTo(&window, test::Find<QPushButton>(window, "cmdClear")->rect().center()));
+        test::Find<QPushButton>(window, Control::cmdClear)
+            ->mapTo(&window, test::Find<QPushButton>(window, Control::cmdClear)->rect().center()));
     // Every way out again, as the program itself would take it.
     test::Find<QPushButton>(window, "cmdExit")->click();
     test::Find<QAction>(window, "mnuExit")->trigger();
@@ -364,7 +364,7 @@ void WindowExitTest::aFailureWhileLeavingIsToldBeforeTheEnd()
 
     RunWithPrinting();
     m_scene->log.HoldBack();
-    test::Find<QPushButton>(window, "cmdPrint")->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QTest::keyClick(&window, Qt::Key_Escape);
     WaitBox* box = ShownWaitBox();
     QVERIFY(box != nullptr);
@@ -434,7 +434,7 @@ void WindowExitTest::aSignalLeavesAsExitDoes()
     const bool onItsWay = sheetsSent > 0;
     if (onItsWay) {
         m_scene->log.HoldBack();
-        test::Find<QPushButton>(window, "cmdPrint")->click();
+        test::Find<QPushButton>(window, Control::cmdPrint)->click();
     }
     QElapsedTimer clock;
     clock.start();

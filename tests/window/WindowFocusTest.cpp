@@ -38,7 +38,7 @@ void WindowFocusTest::disabledWhileInactiveGivesTheFocusToTheWindow()
     QFETCH(bool, clear);
     frmLotto& window = m_scene->window;
     if (clear)
-        test::Find<QPushButton>(window, "cmdDoQuickPick")->click();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
     auto* control = test::ClientOf(window)->findChild<QPushButton*>(focus);
     control->setFocus();
     QCOMPARE(QApplication::focusWidget(), control);

@@ -37,13 +37,13 @@ QString Shown(frmLotto& window)
     };
     return QStringLiteral("%1 count %2/%3 sets %4 quick %5 print %6 clear %7 printing %8")
         .arg(game)
-        .arg(test::Find<ScrollBar>(window, "hsbHowMany")->value())
-        .arg(test::Find<ScrollBar>(window, "hsbHowMany")->maximum())
+        .arg(test::Find<ScrollBar>(window, Control::hsbHowMany)->value())
+        .arg(test::Find<ScrollBar>(window, Control::hsbHowMany)->maximum())
         .arg(window.MaxID())
-        .arg(on(test::Find<QPushButton>(window, "cmdDoQuickPick")->isEnabled()),
-             on(test::Find<QPushButton>(window, "cmdPrint")->isEnabled()),
-             on(test::Find<QPushButton>(window, "cmdClear")->isEnabled()),
-             on(test::Find<QAction>(window, "mnuPrintOn")->isChecked()));
+        .arg(on(test::Find<QPushButton>(window, Control::cmdDoQuickPick)->isEnabled()),
+             on(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled()),
+             on(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled()),
+             on(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked()));
 }
 
 // How often the sheet header has been written: into the pending document and
@@ -160,11 +160,11 @@ void WindowInputOrderTest::inputBackToBack()
     QFETCH(int, ends);
     frmLotto& window = m_scene->window;
     test::ClientOf(window)->findChild<QRadioButton*>(game)->click();
-    test::Find<ScrollBar>(window, "hsbHowMany")->setValue(count);
+    test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(count);
     if (printingOn)
-        test::Find<QAction>(window, "mnuPrintOn")->trigger();
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
     if (runFirst)
-        test::Find<QPushButton>(window, "cmdDoQuickPick")->click();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
 
     for (const QString& step : steps)
         Input(step);
@@ -225,17 +225,17 @@ void WindowInputOrderTest::handlersActForEnabledControlsOnly()
     QFETCH(QString, control);
     QFETCH(QString, shown);
     frmLotto& window = m_scene->window;
-    test::Find<ScrollBar>(window, "hsbHowMany")->setValue(12);
+    test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(12);
     if (printingOn)
-        test::Find<QAction>(window, "mnuPrintOn")->trigger();
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
     if (control.startsWith(QLatin1String("late "))) {
         auto* button = test::ClientOf(window)->findChild<QAbstractButton*>(control.mid(5));
         button->animateClick();
-        test::Find<QPushButton>(window, "cmdDoQuickPick")->click();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
         QTest::qWait(LateClickWait);
     } else {
         if (runFirst)
-            test::Find<QPushButton>(window, "cmdDoQuickPick")->click();
+            test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
         const QString before = Shown(window);
         test::DeliverLateClick(window, control);
         QCOMPARE(Shown(window), before);

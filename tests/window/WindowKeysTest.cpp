@@ -68,24 +68,24 @@ void WindowKeysTest::altSelectsItsGame()
     QFETCH(QString, before);
     frmLotto& window = m_scene->window;
     test::ClientOf(window)->findChild<QRadioButton*>(before)->setChecked(true);
-    test::Find<ScrollBar>(window, "hsbHowMany")->setValue(9);
+    test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(9);
     Key(key, Qt::AltModifier);
     auto* option = test::ClientOf(window)->findChild<QRadioButton*>(game);
     QTRY_VERIFY(option->isChecked());
     // The game's handler ran: the count's limit is that game's.
-    QCOMPARE(test::Find<ScrollBar>(window, "hsbHowMany")->maximum(),
+    QCOMPARE(test::Find<ScrollBar>(window, Control::hsbHowMany)->maximum(),
              game == QLatin1String("optKeno") ? 5 : 20);
 }
 
 void WindowKeysTest::theBigGameHasNoAccessKey()
 {
     frmLotto& window = m_scene->window;
-    QVERIFY(!test::Find<QRadioButton>(window, "optBig")->text().contains(QLatin1Char('&')));
+    QVERIFY(!test::Find<QRadioButton>(window, Control::optBig)->text().contains(QLatin1Char('&')));
     for (int key : {Qt::Key_T, Qt::Key_B, Qt::Key_G})
         Key(key, Qt::AltModifier);
     QTest::qWait(50);
-    QVERIFY(!test::Find<QRadioButton>(window, "optBig")->isChecked());
-    QVERIFY(test::Find<QRadioButton>(window, "opt6")->isChecked());
+    QVERIFY(!test::Find<QRadioButton>(window, Control::optBig)->isChecked());
+    QVERIFY(test::Find<QRadioButton>(window, Control::opt6)->isChecked());
 }
 
 void WindowKeysTest::enterPressesDoQuickPicks_data()
@@ -112,7 +112,7 @@ void WindowKeysTest::enterPressesDoQuickPicks()
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(window.MaxID(), std::int16_t{1});
     QVERIFY(window.lblSet().Label(0)->isVisible());
-    QVERIFY(!test::Find<QPushButton>(window, "cmdDoQuickPick")->isEnabled());
+    QVERIFY(!test::Find<QPushButton>(window, Control::cmdDoQuickPick)->isEnabled());
     QCOMPARE(m_scene->ends.ends, 0);
 }
 
@@ -128,7 +128,7 @@ void WindowKeysTest::enterPressesTheFocusedCommandButton()
 void WindowKeysTest::enterAfterARunPressesNothing()
 {
     frmLotto& window = m_scene->window;
-    test::Find<QPushButton>(window, "cmdDoQuickPick")->setFocus();
+    test::Find<QPushButton>(window, Control::cmdDoQuickPick)->setFocus();
     Key(Qt::Key_Return);
     QCOMPARE(window.MaxID(), std::int16_t{1});
     // The focus did not pass on to "E&xit": a second Enter does nothing.
@@ -136,16 +136,16 @@ void WindowKeysTest::enterAfterARunPressesNothing()
     Key(Qt::Key_Return);
     QCOMPARE(m_scene->ends.ends, 0);
     QCOMPARE(window.MaxID(), std::int16_t{1});
-    QVERIFY(test::Find<QPushButton>(window, "cmdClear")->isEnabled());
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled());
 }
 
 void WindowKeysTest::escapeLeavesAsExitDoes()
 {
     frmLotto& window = m_scene->window;
-    test::Find<QAction>(window, "mnuPrintOn")->trigger();
-    test::Find<QPushButton>(window, "cmdDoQuickPick")->click();
+    test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
+    test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
     QVERIFY(window.printer().HasPendingDocument());
-    test::Find<QPushButton>(window, "cmdClear")->setFocus();
+    test::Find<QPushButton>(window, Control::cmdClear)->setFocus();
     Key(Qt::Key_Escape);
     QCOMPARE(m_scene->ends.ends, 1);
     QVERIFY(!window.printer().HasPendingDocument());
@@ -172,9 +172,9 @@ void WindowKeysTest::tabMovesAmongEnabledCommandButtons()
     QFETCH(QStringList, order);
     frmLotto& window = m_scene->window;
     if (printingOn)
-        test::Find<QAction>(window, "mnuPrintOn")->trigger();
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
     if (afterRun)
-        test::Find<QPushButton>(window, "cmdDoQuickPick")->click();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
     test::ClientOf(window)->findChild<QWidget*>(order.first())->setFocus();
     QCOMPARE(Focused()->objectName(), order.first());
     for (qsizetype i = 1; i < order.size(); ++i) {

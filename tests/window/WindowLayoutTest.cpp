@@ -211,7 +211,7 @@ void WindowLayoutTest::controlsStandAtTheirPlaces()
 
 void WindowLayoutTest::countStartsAtOneOfTwenty()
 {
-    const ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, "hsbHowMany");
+    const ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, Control::hsbHowMany);
     QCOMPARE(bar.minimum(), 1);
     QCOMPARE(bar.maximum(), 20);
     QCOMPARE(bar.value(), 1);
@@ -232,7 +232,7 @@ void WindowLayoutTest::everyControlSaysItsCaption()
     QCOMPARE(controls.size(), 15);
     for (QWidget* control : controls) {
         QString expected = WithoutAccessKey(CaptionOf(*control));
-        if (control == test::Find<ScrollBar>(window, "hsbHowMany"))
+        if (control == test::Find<ScrollBar>(window, Control::hsbHowMany))
             expected = QStringLiteral("How Many Games?");
         if (control == test::Find<TextBox>(window, "txtHowMany"))
             expected = QStringLiteral("Number of games");
@@ -309,12 +309,12 @@ void WindowLayoutTest::menuTree()
     QCOMPARE(separator->text(QAccessible::Name), QString());
     QCOMPARE(first[2], test::Find<QAction>(window, "mnuExit"));
     QCOMPARE(test::Find<QMenu>(window, "mnuPrintOptions")->actions(),
-             (QList<QAction*>{test::Find<QAction>(window, "mnuPrintOff"),
-                              test::Find<QAction>(window, "mnuPrintOn")}));
+             (QList<QAction*>{test::Find<QAction>(window, Control::mnuPrintOff),
+                              test::Find<QAction>(window, Control::mnuPrintOn)}));
     QCOMPARE(test::Find<QMenu>(window, "mnuHelp")->actions(),
              QList<QAction*>{test::Find<QAction>(window, "mnuAbout")});
-    QVERIFY(test::Find<QAction>(window, "mnuPrintOff")->isCheckable());
-    QVERIFY(test::Find<QAction>(window, "mnuPrintOn")->isCheckable());
+    QVERIFY(test::Find<QAction>(window, Control::mnuPrintOff)->isCheckable());
+    QVERIFY(test::Find<QAction>(window, Control::mnuPrintOn)->isCheckable());
     QVERIFY(!window.menuBar()->isNativeMenuBar());
 }
 

@@ -124,10 +124,10 @@ void WindowRunTest::Run(GameKind game, int count, bool printingOn)
     auto* option =
         test::ClientOf(window)->findChild<QRadioButton*>(test::ObjectNameOf(test::ButtonOf(game)));
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-    test::Find<ScrollBar>(window, "hsbHowMany")->setValue(count);
+    test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(count);
     if (printingOn)
-        test::Find<QAction>(window, "mnuPrintOn")->trigger();
-    QTest::mouseClick(test::Find<QPushButton>(window, "cmdDoQuickPick"), Qt::LeftButton);
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
+    QTest::mouseClick(test::Find<QPushButton>(window, Control::cmdDoQuickPick), Qt::LeftButton);
 }
 
 void WindowRunTest::runShowsEverySet_data()
@@ -217,7 +217,7 @@ void WindowRunTest::labelsOfAnEarlierRunComeBackAsFreshCopies()
     QList<QLabel*> earlier;
     for (int i = 1; i < firstCount; ++i)
         earlier.append(labels.Label(static_cast<std::int16_t>(i)));
-    test::Find<QPushButton>(window, "cmdClear")->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     const QList<QLabel*> all = test::ClientOf(window)->findChildren<QLabel*>();
     for (QLabel* label : earlier) {
         QVERIFY(all.contains(label));
@@ -264,17 +264,17 @@ void WindowRunTest::runLocksTheWindow()
     Run(GameKind::Cash5, 3, printingOn);
     for (Control control : LockedDuringResults)
         QVERIFY(!test::IsEnabled(window, control));
-    QVERIFY(test::Find<QPushButton>(window, "cmdClear")->isEnabled());
-    QCOMPARE(test::Find<QPushButton>(window, "cmdPrint")->isEnabled(), printingOn);
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled());
+    QCOMPARE(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled(), printingOn);
     QVERIFY(test::Find<QPushButton>(window, "cmdExit")->isEnabled());
     QCOMPARE(window.printer().HasPendingDocument(), printingOn);
     // The game, the count and the printing switch read the same as before.
-    QVERIFY(test::Find<QRadioButton>(window, "opt5")->isChecked());
-    QCOMPARE(test::Find<ScrollBar>(window, "hsbHowMany")->value(), 3);
-    QCOMPARE(test::Find<QAction>(window, "mnuPrintOn")->isChecked(), printingOn);
-    QCOMPARE(test::Find<QAction>(window, "mnuPrintOff")->isChecked(), !printingOn);
+    QVERIFY(test::Find<QRadioButton>(window, Control::opt5)->isChecked());
+    QCOMPARE(test::Find<ScrollBar>(window, Control::hsbHowMany)->value(), 3);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked(), printingOn);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOff)->isChecked(), !printingOn);
     // A click on the disabled "Do &Quick Picks" starts no second run.
-    QTest::mouseClick(test::Find<QPushButton>(window, "cmdDoQuickPick"), Qt::LeftButton);
+    QTest::mouseClick(test::Find<QPushButton>(window, Control::cmdDoQuickPick), Qt::LeftButton);
     QCOMPARE(window.MaxID(), std::int16_t{3});
     QCOMPARE(window.lblSet().Count(), 3);
     // Nothing has been sent to the printer.

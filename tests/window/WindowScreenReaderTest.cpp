@@ -219,7 +219,7 @@ void WindowScreenReaderTest::gameButtonsFormOneNamedGroup()
     keno->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(games[3]->isChecked());
     QVERIFY(keno->state().checked);
-    QCOMPARE(test::Find<ScrollBar>(window, "hsbHowMany")->maximum(), 5);
+    QCOMPARE(test::Find<ScrollBar>(window, Control::hsbHowMany)->maximum(), 5);
     QCOMPARE(client->childAt(keno->rect().center().x(), keno->rect().center().y()), group);
     QCOMPARE(group->childAt(keno->rect().center().x(), keno->rect().center().y()), keno);
 }

@@ -84,7 +84,7 @@ void WindowSelectionTest::gameSetsTheCountsMaximum()
     QFETCH(int, countAfter);
     QFETCH(QString, text);
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *test::Find<ScrollBar>(window, "hsbHowMany");
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     bar.setValue(count);
     QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->Text(), NumberTextOf(count));
     for (const QString& game : games) {
@@ -106,7 +106,7 @@ void WindowSelectionTest::gameSetsTheCountsMaximum()
 void WindowSelectionTest::firstMovementGivesTheLeadingSpace()
 {
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *test::Find<ScrollBar>(window, "hsbHowMany");
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->Text(), QStringLiteral("1\r\n"));
     // The right arrow.
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
@@ -118,7 +118,7 @@ void WindowSelectionTest::firstMovementGivesTheLeadingSpace()
 void WindowSelectionTest::leftEndShowsOne()
 {
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *test::Find<ScrollBar>(window, "hsbHowMany");
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     bar.setValue(4);
     // The left arrow, more often than the count can go down.
     for (int i = 0; i < 6; ++i)
@@ -130,7 +130,7 @@ void WindowSelectionTest::leftEndShowsOne()
 void WindowSelectionTest::countBoxFollowsTheThumbAtEveryStep()
 {
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *test::Find<ScrollBar>(window, "hsbHowMany");
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     const QRect thumb = test::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     SendMouse(bar, QEvent::MouseButtonPress, thumb.center(), Qt::LeftButton);
     QVERIFY(bar.isSliderDown());

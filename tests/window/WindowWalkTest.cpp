@@ -115,18 +115,18 @@ void WindowWalkTest::checkSeesAWindowThatStrays_data()
     using Stray = std::function<void(frmLotto&)>;
     QTest::addColumn<Stray>("stray");
     QTest::addColumn<QString>("subject");
-    QTest::newRow("Clear enabled in Ready")
-        << Stray([](frmLotto& w) { test::Find<QPushButton>(w, "cmdClear")->setEnabled(true); })
-        << "enabled cmdClear";
+    QTest::newRow("Clear enabled in Ready") << Stray([](frmLotto& w) {
+        test::Find<QPushButton>(w, Control::cmdClear)->setEnabled(true);
+    }) << "enabled cmdClear";
     QTest::newRow("printing switched behind the menu's back")
-        << Stray([](frmLotto& w) { test::Find<QAction>(w, "mnuPrintOn")->setChecked(true); })
+        << Stray([](frmLotto& w) { test::Find<QAction>(w, Control::mnuPrintOn)->setChecked(true); })
         << "check marks";
     QTest::newRow("another game") << Stray([](frmLotto& w) {
-        test::Find<QRadioButton>(w, "opt3")->setChecked(true);
+        test::Find<QRadioButton>(w, Control::opt3)->setChecked(true);
     }) << "game";
     QTest::newRow("count without echo") << Stray([](frmLotto& w) {
-        test::Find<ScrollBar>(w, "hsbHowMany")->blockSignals(true),
-            test::Find<ScrollBar>(w, "hsbHowMany")->setValue(4);
+        test::Find<ScrollBar>(w, Control::hsbHowMany)->blockSignals(true),
+            test::Find<ScrollBar>(w, Control::hsbHowMany)->setValue(4);
     }) << "count";
     QTest::newRow("echo without count") << Stray([](frmLotto& w) {
         test::Find<TextBox>(w, "txtHowMany")->SetText(QStringLiteral(" 7"));

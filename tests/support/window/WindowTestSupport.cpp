@@ -81,10 +81,10 @@ bool Scene::ShowActive()
 void Scene::Run(QRadioButton* game, int count, bool printingOn)
 {
     game->click();
-    Find<ScrollBar>(window, "hsbHowMany")->setValue(count);
+    Find<ScrollBar>(window, Control::hsbHowMany)->setValue(count);
     if (printingOn)
-        Find<QAction>(window, "mnuPrintOn")->trigger();
-    Find<QPushButton>(window, "cmdDoQuickPick")->click();
+        Find<QAction>(window, Control::mnuPrintOn)->trigger();
+    Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
 }
 
 QString ObjectNameOf(Control control)

@@ -134,8 +134,9 @@ QString ObjectNameOf(Control control);
 [[noreturn]] void NoSuchControl(const char* type, const QString& name);
 
 // The window's control, menu or menu item of type T by the object name the
-// window gives it: Find<QPushButton>(window, "cmdPrint"), Find<QAction>(window,
-// "mnuPrintOn"), Find<ClientArea>(window, "client").
+// window gives it: Find<QPushButton>(window, "cmdExit"), Find<ClientArea>(
+// window, "client"), or for the controls a run switches by their name in
+// ControlNames.h: Find<QPushButton>(window, Control::cmdPrint).
 template <typename T> T* Find(const QObject& window, const QString& name)
 {
     T* found = window.findChild<T*>(name);

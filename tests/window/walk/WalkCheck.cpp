@@ -122,16 +122,16 @@ QString Names(const QStringList& names)
 std::array<std::pair<QWidget*, Target>, 11> Controls(frmLotto& window)
 {
     return {{
-        {test::Find<QRadioButton>(window, "optBig"), Target::optBig},
-        {test::Find<QRadioButton>(window, "opt6"), Target::opt6},
-        {test::Find<QRadioButton>(window, "opt5"), Target::opt5},
-        {test::Find<QRadioButton>(window, "optKeno"), Target::optKeno},
-        {test::Find<QRadioButton>(window, "opt4"), Target::opt4},
-        {test::Find<QRadioButton>(window, "opt3"), Target::opt3},
-        {test::Find<ScrollBar>(window, "hsbHowMany"), Target::hsbHowMany},
-        {test::Find<QPushButton>(window, "cmdDoQuickPick"), Target::cmdDoQuickPick},
-        {test::Find<QPushButton>(window, "cmdPrint"), Target::cmdPrint},
-        {test::Find<QPushButton>(window, "cmdClear"), Target::cmdClear},
+        {test::Find<QRadioButton>(window, Control::optBig), Target::optBig},
+        {test::Find<QRadioButton>(window, Control::opt6), Target::opt6},
+        {test::Find<QRadioButton>(window, Control::opt5), Target::opt5},
+        {test::Find<QRadioButton>(window, Control::optKeno), Target::optKeno},
+        {test::Find<QRadioButton>(window, Control::opt4), Target::opt4},
+        {test::Find<QRadioButton>(window, Control::opt3), Target::opt3},
+        {test::Find<ScrollBar>(window, Control::hsbHowMany), Target::hsbHowMany},
+        {test::Find<QPushButton>(window, Control::cmdDoQuickPick), Target::cmdDoQuickPick},
+        {test::Find<QPushButton>(window, Control::cmdPrint), Target::cmdPrint},
+        {test::Find<QPushButton>(window, Control::cmdClear), Target::cmdClear},
         {test::Find<QPushButton>(window, "cmdExit"), Target::cmdExit},
     }};
 }
@@ -276,8 +276,8 @@ QString Difference(WindowModel& model, WalkScene& scene)
                      Yes(widget->isEnabled()));
     }
     const std::pair<QAction*, bool> items[] = {
-        {test::Find<QAction>(window, "mnuPrintOn"), !model.Showing()},
-        {test::Find<QAction>(window, "mnuPrintOff"), !model.Showing()},
+        {test::Find<QAction>(window, Control::mnuPrintOn), !model.Showing()},
+        {test::Find<QAction>(window, Control::mnuPrintOff), !model.Showing()},
         {test::Find<QAction>(window, "mnuExit"), true},
         {test::Find<QAction>(window, "mnuAbout"), true},
     };
@@ -290,21 +290,21 @@ QString Difference(WindowModel& model, WalkScene& scene)
         test::Find<QLabel>(window, "lblWhatType")->isEnabled() ||
         test::Find<QLabel>(window, "lblHowMany")->isEnabled())
         return QStringLiteral("enabled: the count box and the headings take no input");
-    if (test::Find<QAction>(window, "mnuPrintOn")->isChecked() != model.PrintingOn() ||
-        test::Find<QAction>(window, "mnuPrintOff")->isChecked() == model.PrintingOn())
+    if (test::Find<QAction>(window, Control::mnuPrintOn)->isChecked() != model.PrintingOn() ||
+        test::Find<QAction>(window, Control::mnuPrintOff)->isChecked() == model.PrintingOn())
         return QStringLiteral("check marks: expected Printing %1, found On %2 and Off %3")
             .arg(model.PrintingOn() ? QStringLiteral("On") : QStringLiteral("Off"),
-                 Yes(test::Find<QAction>(window, "mnuPrintOn")->isChecked()),
-                 Yes(test::Find<QAction>(window, "mnuPrintOff")->isChecked()));
+                 Yes(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked()),
+                 Yes(test::Find<QAction>(window, Control::mnuPrintOff)->isChecked()));
 
     // The game, the count and its echo.
     const std::pair<QRadioButton*, GameKind> games[] = {
-        {test::Find<QRadioButton>(window, "optBig"), GameKind::BigGame},
-        {test::Find<QRadioButton>(window, "opt6"), GameKind::Lotto},
-        {test::Find<QRadioButton>(window, "opt5"), GameKind::Cash5},
-        {test::Find<QRadioButton>(window, "optKeno"), GameKind::Keno},
-        {test::Find<QRadioButton>(window, "opt4"), GameKind::Pick4},
-        {test::Find<QRadioButton>(window, "opt3"), GameKind::Pick3},
+        {test::Find<QRadioButton>(window, Control::optBig), GameKind::BigGame},
+        {test::Find<QRadioButton>(window, Control::opt6), GameKind::Lotto},
+        {test::Find<QRadioButton>(window, Control::opt5), GameKind::Cash5},
+        {test::Find<QRadioButton>(window, Control::optKeno), GameKind::Keno},
+        {test::Find<QRadioButton>(window, Control::opt4), GameKind::Pick4},
+        {test::Find<QRadioButton>(window, Control::opt3), GameKind::Pick3},
     };
     QStringList selected;
     for (const auto& [button, game] : games) {
@@ -313,7 +313,7 @@ QString Difference(WindowModel& model, WalkScene& scene)
     }
     if (selected != QStringList{GameName(model.Game())})
         return differs("game", GameName(model.Game()), Names(selected));
-    const ScrollBar& bar = *test::Find<ScrollBar>(window, "hsbHowMany");
+    const ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     if (bar.value() != model.Count())
         return differs("count", QString::number(model.Count()), QString::number(bar.value()));
     if (bar.minimum() != 1 || bar.maximum() != model.Maximum())

@@ -137,7 +137,7 @@ QWidget* WalkDriver::FocusTarget() const
 void WalkDriver::Perform(const Action& action)
 {
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *test::Find<ScrollBar>(window, "hsbHowMany");
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     switch (action.kind) {
     case Kind::Click:
         Click(static_cast<Target>(action.arg));
@@ -208,34 +208,34 @@ void WalkDriver::Click(Target target)
     QWidget* widget = nullptr;
     switch (target) {
     case Target::optBig:
-        widget = test::Find<QRadioButton>(window, "optBig");
+        widget = test::Find<QRadioButton>(window, Control::optBig);
         break;
     case Target::opt6:
-        widget = test::Find<QRadioButton>(window, "opt6");
+        widget = test::Find<QRadioButton>(window, Control::opt6);
         break;
     case Target::opt5:
-        widget = test::Find<QRadioButton>(window, "opt5");
+        widget = test::Find<QRadioButton>(window, Control::opt5);
         break;
     case Target::optKeno:
-        widget = test::Find<QRadioButton>(window, "optKeno");
+        widget = test::Find<QRadioButton>(window, Control::optKeno);
         break;
     case Target::opt4:
-        widget = test::Find<QRadioButton>(window, "opt4");
+        widget = test::Find<QRadioButton>(window, Control::opt4);
         break;
     case Target::opt3:
-        widget = test::Find<QRadioButton>(window, "opt3");
+        widget = test::Find<QRadioButton>(window, Control::opt3);
         break;
     case Target::hsbHowMany:
-        widget = test::Find<ScrollBar>(window, "hsbHowMany");
+        widget = test::Find<ScrollBar>(window, Control::hsbHowMany);
         break;
     case Target::cmdDoQuickPick:
-        widget = test::Find<QPushButton>(window, "cmdDoQuickPick");
+        widget = test::Find<QPushButton>(window, Control::cmdDoQuickPick);
         break;
     case Target::cmdPrint:
-        widget = test::Find<QPushButton>(window, "cmdPrint");
+        widget = test::Find<QPushButton>(window, Control::cmdPrint);
         break;
     case Target::cmdClear:
-        widget = test::Find<QPushButton>(window, "cmdClear");
+        widget = test::Find<QPushButton>(window, Control::cmdClear);
         break;
     case Target::cmdExit:
         widget = test::Find<QPushButton>(window, "cmdExit");
@@ -274,10 +274,10 @@ void WalkDriver::ChooseFromMenu(MenuItem item)
     QAction* choice = nullptr;
     switch (item) {
     case MenuItem::PrintOff:
-        choice = test::Find<QAction>(window, "mnuPrintOff");
+        choice = test::Find<QAction>(window, Control::mnuPrintOff);
         break;
     case MenuItem::PrintOn:
-        choice = test::Find<QAction>(window, "mnuPrintOn");
+        choice = test::Find<QAction>(window, Control::mnuPrintOn);
         break;
     case MenuItem::Exit:
         choice = test::Find<QAction>(window, "mnuExit");
@@ -342,7 +342,7 @@ void WalkDriver::Key(int key, Qt::KeyboardModifiers modifiers)
 
 void WalkDriver::DragThumb(int value)
 {
-    ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, "hsbHowMany");
+    ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, Control::hsbHowMany);
     TextBox& echo = *test::Find<TextBox>(m_scene->window, "txtHowMany");
     const QRect thumb = test::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     const QRect groove = test::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
@@ -379,7 +379,7 @@ void WalkDriver::DragThumb(int value)
 
 void WalkDriver::Hold(const Action& action)
 {
-    ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, "hsbHowMany");
+    ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, Control::hsbHowMany);
     static const QStyle::SubControl parts[] = {
         QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider,
         QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarAddLine};
@@ -395,7 +395,7 @@ void WalkDriver::Hold(const Action& action)
 
 void WalkDriver::Wheel(int direction)
 {
-    ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, "hsbHowMany");
+    ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, Control::hsbHowMany);
     const QPointF at = bar.rect().center();
     QWheelEvent event(at, bar.mapToGlobal(at), QPoint(), QPoint(0, direction < 0 ? 120 : -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
