@@ -71,8 +71,8 @@ void WindowPluginsTest::styleStaysTheOneQtChose()
     const QList<QSize> sizes = sorted(style->standardIcon(arrow).availableSizes());
     QVERIFY(!sizes.isEmpty());
     QCOMPARE(sizes, sorted(style->baseStyle()->standardIcon(arrow).availableSizes()));
-    // The same pictures, read when they are first asked for, either way round
-    // and on a screen of twice the density too.
+    // The same pictures either way round, and on a screen of twice the
+    // density too.
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         QStyleOption option;
         option.direction = direction;
