@@ -1,51 +1,14 @@
 #include "ProgramStyle.h"
 
-#include "ImageOfFormat.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
-#include <optional>
 
 namespace tumblepick {
 
 namespace {
-
-// The arrow's files, "toolbar-ext-h-16.png" or "toolbar-ext-h-rtl-16.png"
-// and so on, told apart by hand: a name filter would compile a regular
-// expression, and the first one brings in some 400 KB of pcre2's code and
-// its compiled patterns for good.
-bool IsArrowFile(QStringView file, bool rightToLeft)
-{
-    const QStringView prefix = u"toolbar-ext-h-";
-    if (!file.startsWith(prefix) || !file.endsWith(u".png"))
-        return false;
-    const QStringView rest = file.sliced(prefix.size());
-    return rightToLeft ? rest.startsWith(u"rtl-") : !rest.isEmpty() && rest.front().isDigit();
-}
-
-// Every size Qt's common style carries the arrow in (they differ between Qt
-// versions), as the style itself would add them; a null icon where there
-// are none.
-QIcon ReadArrow(bool rightToLeft)
-{
-    const QDir images(QStringLiteral(":/qt-project.org/styles/commonstyle/images"));
-    QIcon arrow;
-    for (const QString& file : images.entryList()) {
-        if (!IsArrowFile(file, rightToLeft))
-            continue;
-        const QImage image = ReadImageOfFormat(images.filePath(file), "png");
-        if (!image.isNull())
-            arrow.addPixmap(QPixmap::fromImage(image));
-    }
-    return arrow;
-}
 
 class ProgramStyle final : public QProxyStyle
 {
@@ -77,18 +40,6 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
-    }
-
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
-                       const QWidget* widget) const override
-    {
-        if (which != SP_ToolBarHorizontalExtensionButton)
-            return QProxyStyle::standardIcon(which, option, widget);
-        const bool rightToLeft = option != nullptr ? option->direction == Qt::RightToLeft
-                                                   : QGuiApplication::isRightToLeft();
-        const QIcon arrow = ReadArrow(rightToLeft);
-        // Should a later Qt name its files otherwise, its own arrow stands in.
-        return arrow.isNull() ? QProxyStyle::standardIcon(which, option, widget) : arrow;
     }
 };
 
