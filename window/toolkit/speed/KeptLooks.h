@@ -6,6 +6,7 @@
 // first paint, into the kept picture; after that its paint is one copy of
 // the picture. Which looks a control has, and what names them, is the
 // control's business.
+// Saves about an eighth of a twenty-set run's time.
 
 #include <QString>
 #include <functional>

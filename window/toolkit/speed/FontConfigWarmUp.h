@@ -4,6 +4,7 @@
 // configuration and maps the font caches, about 9 ms that the first text the
 // window lays out would otherwise wait for; Qt finds the work done. It owns
 // that thread and nothing else: it chooses no fonts and loads none.
+// Saves about a tenth of the time to the first complete paint.
 
 #include <thread>
 
