@@ -1,7 +1,6 @@
 #include "Printer.h"
 
 #include "JobFollowing.h"
-#include "PrintFont.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -55,10 +54,7 @@ HandOverResult AskDestination(SheetDestination& destination, const PrinterDocume
 struct Printer::State
 {
     std::shared_ptr<SheetDestination> destination;
-    // The print font is measured when the first line is printed, not when
-    // the window is built: most runs print nothing.
-    PrinterDocument document{std::function<PrintMetrics()>([] { return PrintFontMetrics(); })};
-    quint64 revision = 0; // goes up whenever the document's contents change
+    PrinterDocument document;
     std::shared_ptr<HandOverJob> inFlight;
     bool sendWhenFree = false; // EndDoc asked for a newer sheet while one was on its way
     std::unique_ptr<JobFollowing> following; // made with the Printer, which it tells
@@ -102,14 +98,13 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     }
     state.inFlight.reset();
     const HandOverResult result = job->result;
-    bool unchanged = state.revision == job->sentRevision;
+    bool unchanged = state.document.Revision() == job->sentRevision;
     // A sheet that may still print is not kept for another "&Print" either:
     // a second press could print it twice.
     if ((!result.IsFailure() || result.mayStillPrint) && unchanged) {
         // Only the sheet that was sent is forgotten; one killed and written
         // anew while the hand-over ran stays pending.
         state.document.Clear();
-        ++state.revision;
         unchanged = false;
     }
     if (result.IsFailure()) {
@@ -168,22 +163,6 @@ Printer::~Printer()
     }
 }
 
-void Printer::SetCurrentX(double twips)
-{
-    m_state->document.SetCurrentX(twips);
-}
-
-void Printer::SetCurrentY(double twips)
-{
-    m_state->document.SetCurrentY(twips);
-}
-
-void Printer::Print(const PrintStatement& items)
-{
-    m_state->document.Print(items);
-    ++m_state->revision;
-}
-
 void Printer::EndDoc()
 {
     if (!m_state->document.IsPending()) {
@@ -191,14 +170,14 @@ void Printer::EndDoc()
     }
     if (m_state->inFlight) {
         // The sheet on its way is not sent twice; a newer one waits its turn.
-        if (m_state->revision != m_state->inFlight->sentRevision) {
+        if (m_state->document.Revision() != m_state->inFlight->sentRevision) {
             m_state->sendWhenFree = true;
         }
         return;
     }
     auto job = std::make_shared<HandOverJob>();
     job->receiver = this;
-    job->sentRevision = m_state->revision;
+    job->sentRevision = m_state->document.Revision();
     job->deadline = std::chrono::steady_clock::now() + m_state->destination->TimeLimit();
     // The worker gets a copy of the sheet: the pending one stays here
     // until the destination has taken it.
@@ -210,7 +189,7 @@ void Printer::EndDoc()
                                      QStringLiteral("No thread could be started to send it (%1).")
                                          .arg(QString::fromLocal8Bit(error.what()))};
         QMetaObject::invokeMethod(
-            this, [this, failure] { emit SheetNotPrinted(failure, HasPendingDocument()); },
+            this, [this, failure] { emit SheetNotPrinted(failure, m_state->document.IsPending()); },
             Qt::QueuedConnection);
         return;
     }
@@ -224,12 +203,6 @@ void Printer::KillDoc()
         return;
     }
     m_state->document.Clear();
-    ++m_state->revision;
-}
-
-bool Printer::HasPendingDocument() const
-{
-    return m_state->document.IsPending();
 }
 
 bool Printer::IsHandingOver() const
@@ -262,6 +235,11 @@ std::chrono::milliseconds Printer::HandOverTimeLeft() const
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(
         m_state->inFlight->deadline - std::chrono::steady_clock::now());
     return std::max(left, std::chrono::milliseconds::zero());
+}
+
+PrinterDocument& Printer::Document()
+{
+    return m_state->document;
 }
 
 const PrinterDocument& Printer::Document() const

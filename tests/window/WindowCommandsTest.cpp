@@ -201,9 +201,9 @@ void WindowCommandsTest::clearWithoutPrintSendsNothing()
 {
     frmLotto& window = m_scene->window;
     m_scene->Run(window.optBig(), 4, true);
-    QVERIFY(window.printer().HasPendingDocument());
+    QVERIFY(window.printer().Document().IsPending());
     window.cmdClear()->click();
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
     QVERIFY(!window.printer().IsHandingOver());
     // Printing Off with nothing pending: no printer activity and no message.
     window.mnuPrintOff()->trigger();
@@ -236,7 +236,7 @@ void WindowCommandsTest::printingSwitchSetsBothMarks()
     QCOMPARE(window.mnuPrintOff()->isChecked(), !on);
     // The run reads the switch from the mark.
     m_scene->Run(window.opt6(), 1, false);
-    QCOMPARE(window.printer().HasPendingDocument(), on);
+    QCOMPARE(window.printer().Document().IsPending(), on);
     QCOMPARE(window.cmdPrint()->isEnabled(), on);
 }
 

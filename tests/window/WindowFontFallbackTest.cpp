@@ -10,6 +10,7 @@
 #include "PdfReadBack.h"
 #include "ScrollBar.h"
 #include "SheetRenderer.h"
+#include "SheetText.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -43,7 +44,7 @@ struct RenderingScene
         window.hsbHowMany()->setValue(2);
         window.mnuPrintOn()->trigger();
         window.cmdDoQuickPick()->click();
-        const QStringList lines = window.printer().Document().TextLines();
+        const QStringList lines = SheetText(window.printer().Document());
         window.cmdPrint()->click();
         return lines.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
@@ -128,7 +129,7 @@ void WindowFontFallbackTest::withoutFontFilesTheSheetIsRefusedAndKept()
              qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("fonts-dejavu-core")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("kept")), qPrintable(text));
-    QVERIFY(scene.window.printer().HasPendingDocument());
+    QVERIFY(scene.window.printer().Document().IsPending());
     QVERIFY(scene.window.cmdPrint()->isEnabled());
     QVERIFY(scene.log.Pdfs().isEmpty());
 }

@@ -143,11 +143,11 @@ void WindowKeysTest::escapeLeavesAsExitDoes()
     frmLotto& window = m_scene->window;
     window.mnuPrintOn_Click();
     window.cmdDoQuickPick_Click();
-    QVERIFY(window.printer().HasPendingDocument());
+    QVERIFY(window.printer().Document().IsPending());
     window.cmdClear()->setFocus();
     Key(Qt::Key_Escape);
     QCOMPARE(m_scene->ends.ends, 1);
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
     QVERIFY(m_scene->log.Sheets().isEmpty());
 }
 

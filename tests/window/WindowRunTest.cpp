@@ -267,7 +267,7 @@ void WindowRunTest::runLocksTheWindow()
     QVERIFY(window.cmdClear()->isEnabled());
     QCOMPARE(window.cmdPrint()->isEnabled(), printingOn);
     QVERIFY(window.cmdExit()->isEnabled());
-    QCOMPARE(window.printer().HasPendingDocument(), printingOn);
+    QCOMPARE(window.printer().Document().IsPending(), printingOn);
     // The game, the count and the printing switch read the same as before.
     QVERIFY(window.opt5()->isChecked());
     QCOMPARE(window.hsbHowMany()->value(), 3);
