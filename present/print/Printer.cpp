@@ -1,6 +1,7 @@
 #include "Printer.h"
 
 #include "JobFollowing.h"
+#include "WorkerPost.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -28,10 +29,9 @@ struct HandOverJob
 {
     std::mutex mutex;
     std::condition_variable finished;
-    bool done = false;           // guarded by mutex
-    HandOverResult result;       // guarded by mutex until done
-    Printer* receiver = nullptr; // guarded by mutex; null once the Printer is going away
-    std::thread worker;          // touched on the Printer's thread only
+    bool done = false;     // guarded by mutex
+    HandOverResult result; // guarded by mutex until done
+    std::thread worker;    // touched on the Printer's thread only
     // The sheet as it was sent; set before the worker starts, then only read.
     std::optional<PrinterDocument> sheet;
     quint64 sentRevision = 0; // the document's revision when it was handed over
@@ -54,6 +54,8 @@ HandOverResult AskDestination(SheetDestination& destination, const PrinterDocume
 struct Printer::State
 {
     std::shared_ptr<SheetDestination> destination;
+    // Dropped when the Printer goes, so that a late worker tells nobody.
+    std::shared_ptr<ReceiverLink> link;
     PrinterDocument document;
     std::shared_ptr<HandOverJob> inFlight;
     bool sendWhenFree = false; // EndDoc asked for a newer sheet while one was on its way
@@ -61,8 +63,8 @@ struct Printer::State
     // The sheet of the last hand-over, when it failed.
     std::optional<PrinterDocument> unprinted;
 
-    // Runs on the worker thread: asks the destination, then posts the result
-    // to the Printer's thread unless the Printer has said goodbye.
+    // Runs on the worker thread: asks the destination and keeps the result
+    // in the job.
     static void Run(const std::shared_ptr<HandOverJob>& job,
                     const std::shared_ptr<SheetDestination>& destination);
 
@@ -78,12 +80,6 @@ void Printer::State::Run(const std::shared_ptr<HandOverJob>& job,
     const std::lock_guard lock(job->mutex);
     job->result = std::move(result);
     job->done = true;
-    // Posting under the lock means the Printer cannot be destroyed between the
-    // check and the post; a post that lands is dropped with the Printer.
-    if (Printer* receiver = job->receiver) {
-        QMetaObject::invokeMethod(
-            receiver, [receiver, job] { Finish(*receiver, job); }, Qt::QueuedConnection);
-    }
     job->finished.notify_all();
 }
 
@@ -135,6 +131,7 @@ Printer::Printer(std::unique_ptr<SheetDestination> destination, QObject* parent)
         throw std::invalid_argument("a Printer needs a destination");
     }
     m_state->destination = std::move(destination);
+    m_state->link = std::make_shared<ReceiverLink>(this);
     m_state->following = std::make_unique<JobFollowing>(
         this, [this](const JobNews& news) { emit JobNewsArrived(news); });
 }
@@ -143,6 +140,7 @@ Printer::~Printer()
 {
     // Following a printed sheet never holds up the end.
     m_state->following.reset();
+    m_state->link->Drop();
     const std::shared_ptr<HandOverJob> job = m_state->inFlight;
     if (!job) {
         return;
@@ -151,14 +149,13 @@ Printer::~Printer()
     // hand-over and withdraws what it made of it, within this wait.
     m_state->destination->Abandon();
     std::unique_lock lock(job->mutex);
-    job->receiver = nullptr;
     const bool done = job->finished.wait_for(lock, FarewellWait, [&job] { return job->done; });
     lock.unlock();
     if (done) {
         job->worker.join();
     } else {
-        // The worker holds its own share of the job, the destination and the
-        // copy of the sheet, and finds no receiver when it is done.
+        // The worker holds its own share of the job, the destination, the
+        // copy of the sheet and the link, and finds it dropped when it is done.
         job->worker.detach();
     }
 }
@@ -176,14 +173,16 @@ void Printer::EndDoc()
         return;
     }
     auto job = std::make_shared<HandOverJob>();
-    job->receiver = this;
     job->sentRevision = m_state->document.Revision();
     job->deadline = std::chrono::steady_clock::now() + m_state->destination->TimeLimit();
     // The worker gets a copy of the sheet: the pending one stays here
     // until the destination has taken it.
     job->sheet = m_state->document;
     try {
-        job->worker = std::thread(&State::Run, job, m_state->destination);
+        job->worker = RunThenPost(
+            m_state->link,
+            [job, destination = m_state->destination] { State::Run(job, destination); },
+            [this, job] { State::Finish(*this, job); });
     } catch (const std::system_error& error) {
         const HandOverResult failure{HandOverKind::Unexpected,
                                      QStringLiteral("No thread could be started to send it (%1).")
