@@ -220,10 +220,14 @@ void PrinterDocumentTest::revisionMovesWithTheContents()
     const PrinterDocument copy = document;
     QCOMPARE(copy.Revision(), printed);
 
-    // Cleared and written again to the same text, it is a newer sheet.
+    // Cleared, it is no longer the sheet that was sent; written again to the
+    // same text, it is a newer one still.
     document.Clear();
+    const quint64 cleared = document.Revision();
+    QVERIFY(cleared != printed);
     document.Print({{0, QStringLiteral("12")}});
     QVERIFY(document.Revision() != printed);
+    QVERIFY(document.Revision() != cleared);
     QCOMPARE(copy.Revision(), printed);
 }
 
