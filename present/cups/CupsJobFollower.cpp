@@ -119,17 +119,17 @@ bool KeepsJobsWaiting(const QString& reason)
         return true;
     if (reason.endsWith(QLatin1String("-warning")) || reason.endsWith(QLatin1String("-report")))
         return false;
-    static const QStringList Moving{QStringLiteral("none"), QStringLiteral("paused"),
+    static const QStringList moving{QStringLiteral("none"), QStringLiteral("paused"),
                                     QStringLiteral("moving-to-paused"),
                                     QStringLiteral("cups-waiting-for-job-completed"),
                                     QStringLiteral("processing-to-stop-point")};
-    return !reason.isEmpty() && !Moving.contains(reason);
+    return !reason.isEmpty() && !moving.contains(reason);
 }
 
 // A job reason that says a job waits for something other than its turn.
 bool KeepsTheJobWaiting(const QString& reason)
 {
-    static const QStringList Moving{
+    static const QStringList moving{
         QStringLiteral("none"), QStringLiteral("job-incoming"), QStringLiteral("job-queued"),
         QStringLiteral("job-data-insufficient"), QStringLiteral("job-transforming"),
         QStringLiteral("job-printing"), QStringLiteral("job-queued-for-marker"),
@@ -138,7 +138,7 @@ bool KeepsTheJobWaiting(const QString& reason)
         QStringLiteral("job-spooling"),
         // a stopped queue: told when the queue took the sheet
         QStringLiteral("printer-stopped"), QStringLiteral("printer-stopped-partly")};
-    return !reason.isEmpty() && !Moving.contains(reason);
+    return !reason.isEmpty() && !moving.contains(reason);
 }
 
 QString FirstOf(const QStringList& reasons, bool (*keeps)(const QString&))
