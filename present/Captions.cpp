@@ -1,8 +1,9 @@
 // The texts a set is shown and spoken with: the label's caption, the words a
 // screen reader says for it and the game's name.
 
+#include "Captions.h"
+
 #include "NumberText.h"
-#include "ResultLabels.h"
 
 #include <cstddef>
 

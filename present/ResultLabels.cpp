@@ -2,6 +2,8 @@
 
 #include "ResultLabels.h"
 
+#include "Captions.h"
+
 namespace tumblepick {
 
 namespace {

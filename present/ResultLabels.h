@@ -32,16 +32,6 @@ public:
     virtual void SetDescription(std::int16_t i, const QString& text) = 0;
 };
 
-// The caption of a set as a label shows it, e.g. " 2  -  9  -  18  -  27  -  39".
-QString SetCaption(GameKind game, const Set& numbers);
-
-// The same set as speech: "Lotto, set 3 of 5: 4, 11, 23, 30, 38, 49", or
-// "The Big Game, set 1: 3, 17, 22, 41, 50, B number 7" when the run made one.
-QString SpokenSet(GameKind game, std::int16_t setNumber, std::int16_t setCount, const Set& numbers);
-
-// The game's name as the window's option button reads, without access keys.
-QString GameName(GameKind game);
-
 void ShowSet(LabelArrayOps& labels, std::int16_t index, GameKind game, const Set& numbers);
 
 } // namespace tumblepick

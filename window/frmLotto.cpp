@@ -1,18 +1,26 @@
-// The window's construction as a list of steps, and the mapping from a
-// control's name to its widget or menu item.
+// The window's construction as a list of steps; its start in the middle of
+// the screen, kept there until the window system has framed it, and the
+// theme's icon taken once the first picture is out; and the mapping from a
+// control's name to its widget or menu item, through which the run and the
+// commands switch the controls.
 
 #include "frmLotto.h"
 
 #include "ClientArea.h"
 #include "ClockGenerator.h"
 #include "LabelArray.h"
+#include "ProgramIcon.h"
+#include "Screen.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "frmLottoHost.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace tumblepick {
 
@@ -34,6 +42,62 @@ frmLotto::frmLotto(std::unique_ptr<SheetDestination> destination,
 }
 
 frmLotto::~frmLotto() = default;
+
+void frmLotto::Form_Load()
+{
+    // The size is fixed by the layout; have it worked out before measuring.
+    if (layout() != nullptr)
+        layout()->activate();
+    m_centredOuterSize = OuterSizeTwips(*this);
+    MoveOuterTwips(*this, CentredTopLeft(ScreenSizeTwips(*this), m_centredOuterSize));
+    // The frame is not known before the window system has shown the window.
+    m_keepCentred = true;
+}
+
+void frmLotto::KeepCentredUntilSeen()
+{
+    if (!m_keepCentred || !isVisible())
+        return;
+    const QSizeF outer = OuterSizeTwips(*this);
+    if (outer != m_centredOuterSize) {
+        m_centredOuterSize = outer;
+        MoveOuterTwips(*this, CentredTopLeft(ScreenSizeTwips(*this), outer));
+    }
+    // Once the frame is part of the outer size the centring is final; from
+    // then on the window stays wherever the user puts it.
+    if (frameGeometry().size() != geometry().size())
+        m_keepCentred = false;
+}
+
+bool frmLotto::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        KeepCentredUntilSeen();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+bool frmLotto::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first paint of the client area is the window's first picture; once
+    // it has been flushed to the screen (the zero timer runs after that), the
+    // desktop's icon theme is read and its icon, if it has one, replaces the
+    // built-in one; otherwise the window keeps the built-in icon it has.
+    if (watched == m_client && event->type() == QEvent::Paint && !m_themeIconAsked) {
+        m_themeIconAsked = true;
+        m_client->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ThemeProgramIcon(windowIcon())); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 QWidget* frmLotto::ControlWidget(Control control) const
 {

@@ -57,6 +57,25 @@ public:
     std::int16_t MaxID() const { return m_maxID; }
     void SetMaxID(std::int16_t value) { m_maxID = value; }
 
+    // The session or a terminal asks the program to end (SIGTERM, SIGHUP,
+    // SIGINT): it leaves as "E&xit" does, but waits for a sheet on its way
+    // only briefly and tells nothing; asked again, it ends at once.
+    void LeaveOnSignal();
+
+    // The result labels, the scale their twips are kept in, and the printer
+    // that holds the pick sheet. Every other control is found by its object
+    // name ("cmdPrint", "mnuPrintOn") in the window's object tree.
+    LabelArray& lblSet() const { return *m_lblSet; }
+    const TwipScale& Scale() const { return m_scale; }
+    Printer& printer() const { return *m_printer; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private Q_SLOTS:
     // Game selection and count.
     void optBig_Click();
     void opt6_Click();
@@ -79,39 +98,10 @@ public:
     void mnuAbout_Click();
     void cmdExit_Click();
     void mnuExit_Click();
-    // The session or a terminal asks the program to end (SIGTERM, SIGHUP,
-    // SIGINT): it leaves as "E&xit" does, but waits for a sheet on its way
-    // only briefly and tells nothing; asked again, it ends at once.
-    void LeaveOnSignal();
 
-    // The controls by their names.
-    QLabel* lblWhatType() const { return m_lblWhatType; }
-    QRadioButton* optBig() const { return m_optBig; }
-    QRadioButton* opt6() const { return m_opt6; }
-    QRadioButton* opt5() const { return m_opt5; }
-    QRadioButton* optKeno() const { return m_optKeno; }
-    QRadioButton* opt4() const { return m_opt4; }
-    QRadioButton* opt3() const { return m_opt3; }
-    QLabel* lblHowMany() const { return m_lblHowMany; }
-    TextBox* txtHowMany() const { return m_txtHowMany; }
-    ScrollBar* hsbHowMany() const { return m_hsbHowMany; }
-    LabelArray& lblSet() const { return *m_lblSet; }
-    QPushButton* cmdDoQuickPick() const { return m_cmdDoQuickPick; }
-    QPushButton* cmdPrint() const { return m_cmdPrint; }
-    QPushButton* cmdClear() const { return m_cmdClear; }
-    QPushButton* cmdExit() const { return m_cmdExit; }
-    QMenu* mnuTumblepick() const { return m_mnuTumblepick; }
-    QMenu* mnuPrintOptions() const { return m_mnuPrintOptions; }
-    QAction* mnuPrintOff() const { return m_mnuPrintOff; }
-    QAction* mnuPrintOn() const { return m_mnuPrintOn; }
-    QAction* mnuSeparator() const { return m_mnuSeparator; }
-    QAction* mnuExit() const { return m_mnuExit; }
-    QMenu* mnuHelp() const { return m_mnuHelp; }
-    QAction* mnuAbout() const { return m_mnuAbout; }
-
-    ClientArea* Client() const { return m_client; }
-    const TwipScale& Scale() const { return m_scale; }
-    Printer& printer() const { return *m_printer; }
+private:
+    // The run and the commands reach the controls through it.
+    friend class frmLottoHost;
 
     // What the run and the commands switch, by the control's name.
     void SetControlEnabled(Control control, bool enabled);
@@ -125,13 +115,6 @@ public:
     bool TakesInput(const QWidget& control) const;
     bool TakesInput(const QAction& menuItem) const;
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void createWindow();
     void createControls();
     void createHeadings();

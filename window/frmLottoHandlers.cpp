@@ -1,21 +1,27 @@
-// Game selection and count: Keno caps the count at 5 and any other game lifts
-// the cap back to 20, the count box repeats the scroll bar, and the window
-// starts in the middle of the screen and takes the theme's icon once shown.
+// What the controls do: the handlers behind the option buttons, the count,
+// the command buttons and the menu items, and the keys the window takes.
+// Keno caps the count at 5 and any other game lifts the cap back to 20; the
+// count box repeats the scroll bar. The run and the commands on its outcome
+// are handed to the engine with the window as their host. The ways out are
+// in frmLottoLeaving.cpp.
 
-#include "ClientArea.h"
+#include "Commands.h"
 #include "GameKind.h"
+#include "LabelArray.h"
+#include "MsgBox.h"
+#include "Notice.h"
 #include "NumberText.h"
-#include "ProgramIcon.h"
-#include "Screen.h"
+#include "QuickPickRun.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 #include "frmLotto.h"
+#include "frmLottoHost.h"
 
-#include <QEvent>
-#include <QLayout>
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace tumblepick {
 
@@ -35,6 +41,16 @@ void RaiseToOrdinaryMaximum(ScrollBar& count)
 {
     if (count.Maximum() == KenoMaximum)
         count.SetMaximum(OrdinaryMaximum);
+}
+
+const QString SetsCleared = QStringLiteral("The sets are cleared.");
+
+QString AboutText()
+{
+    // The two paragraphs are parted by line feed, carriage return, line
+    // feed, carriage return, in that order.
+    const QString paragraphBreak = QString(QChar(10)) + QChar(13) + QChar(10) + QChar(13);
+    return VersionLine + paragraphBreak + QStringLiteral("Lakemark Flag graphic Corel.");
 }
 
 } // namespace
@@ -62,6 +78,16 @@ void frmLotto::connectHandlers()
     connect(m_cmdPrint, &QPushButton::clicked, this, &frmLotto::cmdPrint_Click);
     connect(m_cmdClear, &QPushButton::clicked, this, &frmLotto::cmdClear_Click);
     connect(m_cmdExit, &QPushButton::clicked, this, &frmLotto::cmdExit_Click);
+}
+
+void frmLotto::connectMenus()
+{
+    // A checkable QAction toggles its own mark before triggered() arrives; the
+    // handlers then set both marks, so the outcome is theirs alone.
+    connect(m_mnuPrintOff, &QAction::triggered, this, &frmLotto::mnuPrintOff_Click);
+    connect(m_mnuPrintOn, &QAction::triggered, this, &frmLotto::mnuPrintOn_Click);
+    connect(m_mnuExit, &QAction::triggered, this, &frmLotto::mnuExit_Click);
+    connect(m_mnuAbout, &QAction::triggered, this, &frmLotto::mnuAbout_Click);
 }
 
 void frmLotto::optBig_Click()
@@ -120,60 +146,114 @@ void frmLotto::hsbHowMany_Scroll()
     hsbHowMany_Change();
 }
 
-void frmLotto::Form_Load()
+// The window's default and cancel buttons. Qt gives these roles to dialogs
+// only, so the window takes the keys that reach it unhandled: Enter presses
+// "Do &Quick Picks" while it is enabled, and Escape presses "E&xit". A
+// command button with the focus takes Enter itself (it is auto-default).
+//
+// The count is no tab stop, so + and - (the main keys and the keypad's) move
+// it from anywhere in the window, one step as an arrow click does, while it
+// is enabled; no control here takes either key for itself.
+void frmLotto::keyPressEvent(QKeyEvent* event)
 {
-    // The size is fixed by the layout; have it worked out before measuring.
-    if (layout() != nullptr)
-        layout()->activate();
-    m_centredOuterSize = OuterSizeTwips(*this);
-    MoveOuterTwips(*this, CentredTopLeft(ScreenSizeTwips(*this), m_centredOuterSize));
-    // The frame is not known before the window system has shown the window.
-    m_keepCentred = true;
-}
-
-void frmLotto::KeepCentredUntilSeen()
-{
-    if (!m_keepCentred || !isVisible())
+    // + is a shifted key on many layouts, so Shift may come with either.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus) &&
+        (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        if (TakesInput(*m_hsbHowMany))
+            m_hsbHowMany->triggerAction(event->key() == Qt::Key_Plus
+                                            ? QAbstractSlider::SliderSingleStepAdd
+                                            : QAbstractSlider::SliderSingleStepSub);
+        event->accept();
         return;
-    const QSizeF outer = OuterSizeTwips(*this);
-    if (outer != m_centredOuterSize) {
-        m_centredOuterSize = outer;
-        MoveOuterTwips(*this, CentredTopLeft(ScreenSizeTwips(*this), outer));
     }
-    // Once the frame is part of the outer size the centring is final; from
-    // then on the window stays wherever the user puts it.
-    if (frameGeometry().size() != geometry().size())
-        m_keepCentred = false;
-}
-
-bool frmLotto::event(QEvent* event)
-{
-    const bool handled = QMainWindow::event(event);
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowActivate:
-        KeepCentredUntilSeen();
-        break;
+    if (modifiers != Qt::NoModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_cmdDoQuickPick->isEnabled())
+            m_cmdDoQuickPick->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (m_cmdExit->isEnabled())
+            m_cmdExit->click();
+        event->accept();
+        return;
     default:
-        break;
+        QMainWindow::keyPressEvent(event);
     }
-    return handled;
 }
 
-bool frmLotto::eventFilter(QObject* watched, QEvent* event)
+void frmLotto::cmdDoQuickPick_Click()
 {
-    // The first paint of the client area is the window's first picture; once
-    // it has been flushed to the screen (the zero timer runs after that), the
-    // desktop's icon theme is read and its icon, if it has one, replaces the
-    // built-in one; otherwise the window keeps the built-in icon it has.
-    if (watched == m_client && event->type() == QEvent::Paint && !m_themeIconAsked) {
-        m_themeIconAsked = true;
-        m_client->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ThemeProgramIcon(windowIcon())); });
-    }
-    return QMainWindow::eventFilter(watched, event);
+    if (!TakesInput(*m_cmdDoQuickPick))
+        return;
+    // The sets appear together once the run has made them all.
+    const LabelArray::ShownTogether together(*m_lblSet);
+    QuickPickRun(*m_host, *m_generator);
+    SayRunOutcome();
+}
+
+void frmLotto::SayRunOutcome()
+{
+    // Each label's description already says its game and set in words.
+    QStringList sets;
+    for (std::int16_t i = 0; i < m_maxID; ++i)
+        sets << m_lblSet->Label(i)->accessibleDescription();
+    m_notice->Say(sets.join(QStringLiteral("; ")) + QLatin1Char('.'), true);
+}
+
+void frmLotto::cmdClear_Click()
+{
+    if (!TakesInput(*m_cmdClear))
+        return;
+    ClearResults(*m_host, *m_lblSet, *m_printer);
+    m_notice->Say(SetsCleared, true);
+}
+
+void frmLotto::cmdPrint_Click()
+{
+    if (!TakesInput(*m_cmdPrint))
+        return;
+    PrintResults(*m_host, *m_printer);
+    ShowHandOverBusy();
+}
+
+void frmLotto::ShowHandOverBusy()
+{
+    // Set on the window, the pointer shows busy over every control of it and
+    // over its menus, which still take input.
+    if (m_printer->IsHandingOver())
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void frmLotto::mnuPrintOn_Click()
+{
+    if (!TakesInput(*m_mnuPrintOn))
+        return;
+    SwitchPrintingOn(*m_host);
+}
+
+void frmLotto::mnuPrintOff_Click()
+{
+    if (!TakesInput(*m_mnuPrintOff))
+        return;
+    SwitchPrintingOff(*m_host, *m_printer);
+}
+
+void frmLotto::mnuAbout_Click()
+{
+    // Chosen right behind a way out, the box would open over a program that
+    // is ending.
+    if (!TakesInput(*m_mnuAbout))
+        return;
+    MsgBox(AboutText(), AboutTitle, MsgBoxStyle::Information, this);
 }
 
 } // namespace tumblepick

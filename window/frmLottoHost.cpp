@@ -2,6 +2,7 @@
 
 #include "frmLottoHost.h"
 
+#include "Captions.h"
 #include "LabelArray.h"
 #include "PickSheet.h"
 #include "ResultLabels.h"
@@ -29,7 +30,7 @@ void frmLottoHost::SetMaxID(std::int16_t value)
 
 std::int16_t frmLottoHost::HowMany() const
 {
-    return m_window.hsbHowMany()->Value();
+    return m_window.m_hsbHowMany->Value();
 }
 
 bool frmLottoHost::IsSelected(Control option) const
@@ -40,7 +41,7 @@ bool frmLottoHost::IsSelected(Control option) const
 bool frmLottoHost::PrintingOn() const
 {
     // Read from the check mark each time: the menu item is the switch.
-    return m_window.mnuPrintOn()->isChecked();
+    return m_window.m_mnuPrintOn->isChecked();
 }
 
 void frmLottoHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers,

@@ -3,7 +3,8 @@
 // selected game, the printing switch, the enabled states and check marks,
 // MaxID, and the result labels and pick sheet a run fills. It owns nothing;
 // each call goes straight to the window's controls, its label array or its
-// printer.
+// printer; it is a friend of the window, and reads and switches nothing
+// else of it.
 
 #include "Commands.h"
 #include "QuickPickRun.h"

@@ -173,7 +173,7 @@ std::string Which(const std::string& name)
         if (access(path.c_str(), X_OK) == 0)
             return path;
     }
-    throw std::runtime_error(name + " is missing (see scripts/debian-packages.txt)");
+    throw std::runtime_error(name + " is missing (see debian/control's Build-Depends)");
 }
 
 void Stop(pid_t pid)

@@ -1,8 +1,9 @@
 // The texts of a set: NumberText, each game's caption to the character, the
 // spoken form for screen readers and the game names.
 
+#include "Captions.h"
+
 #include "NumberText.h"
-#include "ResultLabels.h"
 
 #include <QList>
 #include <QTest>

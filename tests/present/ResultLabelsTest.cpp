@@ -3,6 +3,7 @@
 
 #include "ResultLabels.h"
 
+#include "Captions.h"
 #include "FakeLabels.h"
 
 #include <QTest>

@@ -9,6 +9,7 @@ prefix, or the `usr` folder of an unpacked .deb).
 """
 
 import configparser
+import datetime
 import gzip
 import os
 import re
@@ -27,7 +28,7 @@ def tool(variable, package):
     path = os.environ.get(variable, "")
     if not path or path.endswith("-NOTFOUND") or not os.access(path, os.X_OK):
         raise RuntimeError("%s is missing: install the Debian package %s (it is listed in "
-                           "scripts/debian-test-packages.txt) and configure again" % (variable, package))
+                           "debian/control's Build-Depends) and configure again" % (variable, package))
     return path
 
 
@@ -49,13 +50,30 @@ def words(text):
     return " ".join(text.split())
 
 
+def changelog_releases():
+    """(upstream version, date of its first entry) of every release in
+    debian/changelog, newest first."""
+    releases = {}
+    version = None
+    for line in (SOURCE / "debian" / "changelog").read_text().splitlines():
+        head = re.match(r"^\S+ \(([^)]+)\) ", line)
+        if head:
+            version = head.group(1).rsplit("-", 1)[0]
+        trailer = re.match(r"^ -- .*  \w{3}, (\d+ \w{3} \d{4}) ", line)
+        if trailer:
+            # Entries run newest first: the last one seen is the release's first.
+            date = datetime.datetime.strptime(trailer.group(1), "%d %b %Y").date().isoformat()
+            releases[version] = date
+    return list(releases.items())
+
+
 def check_tree(case, usr, version, appstream_id):
     usr = Path(usr)
     program = usr / "bin" / NAME
     case.assertTrue(os.access(program, os.X_OK), "%s is not installed" % program)
 
-    # The desktop entry, and what it names.
-    entry_path = usr / "share" / "applications" / (NAME + ".desktop")
+    # The desktop entry, named by the AppStream id, and what it names.
+    entry_path = usr / "share" / "applications" / (appstream_id + ".desktop")
     case.assertTrue(entry_path.is_file(), "no desktop entry at %s" % entry_path)
     done = subprocess.run([tool("TUMBLEPICK_DESKTOP_FILE_VALIDATE", "desktop-file-utils"),
                            str(entry_path)], capture_output=True, timeout=60)
@@ -87,18 +105,17 @@ def check_tree(case, usr, version, appstream_id):
     case.assertEqual(done.returncode, 0, "appstreamcli validate:\n" + done.stdout.decode())
     root = ET.parse(metainfo).getroot()
     case.assertEqual(root.findtext("id"), appstream_id)
-    for launchable in root.findall("launchable"):
-        case.assertEqual(launchable.get("type"), "desktop-id")
-        case.assertTrue((usr / "share" / "applications" / launchable.text).is_file(),
-                        "the metainfo launches %s, which is not installed" % launchable.text)
-    case.assertTrue(root.findall("launchable"), "the metainfo has no launchable")
+    launchables = [(l.get("type"), l.text) for l in root.findall("launchable")]
+    case.assertEqual(launchables, [("desktop-id", entry_path.name)],
+                     "the metainfo does not launch the desktop entry")
     binaries = [b.text for b in root.findall("provides/binary")]
     case.assertEqual(binaries, [NAME])
     case.assertTrue(os.access(usr / "bin" / binaries[0], os.X_OK))
     releases = root.findall("releases/release")
     case.assertTrue(releases, "the metainfo has no release")
     case.assertEqual(releases[0].get("version"), version, "the newest release is not this version")
-    case.assertRegex(releases[0].get("date") or "", r"^\d{4}-\d\d-\d\d$")
+    case.assertEqual([(r.get("version"), r.get("date")) for r in releases], changelog_releases(),
+                     "the metainfo's releases are not debian/changelog's")
     case.assertIsNotNone(root.find("content_rating"))
     case.assertEqual(root.findtext("project_license"), "MIT")
     readme = (SOURCE / "README.md").read_text()

@@ -1,8 +1,11 @@
-"""The Debian package of the build tree, made by CPack as scripts/package
-makes it: its control fields and dependencies, owners and places of its
-files, a stripped program, and, unpacked with dpkg-deb -x, every file its
-desktop entry and AppStream data name (installed.py).
-Run as `python3 test_package.py BUILD_DIR [unittest arguments]`.
+"""The Debian package, built from a copy of the source tree with
+`dpkg-buildpackage -b` as scripts/package builds it (without its tests): its
+control fields and dependencies, owners and places of its files, a stripped
+program, and, unpacked with dpkg-deb -x, every file its desktop entry and
+AppStream data name (installed.py).
+Run as `python3 test_package.py [unittest arguments]`. Inside the
+package's own build (TUMBLEPICK_PACKAGE_BUILD set) it skips with status 77:
+the package being built is the one it would build.
 """
 
 import os
@@ -15,7 +18,10 @@ from pathlib import Path
 
 import installed
 
-BUILD_DIR = None
+
+
+SOURCE = Path(__file__).resolve().parent.parent.parent
+SKIPPED = 77
 
 
 def run(argv, **kw):
@@ -26,9 +32,14 @@ class Package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = Path(tempfile.mkdtemp(prefix="tumblepick-deb-"))
-        cls.made = run(["cpack", "-G", "DEB", "--config", str(BUILD_DIR / "CPackConfig.cmake"),
-                        "-B", str(cls.tmp / "out")])
-        debs = sorted((cls.tmp / "out").glob("tumblepick_*.deb"))
+        # The tree as it stands, without what builds left in it.
+        run([str(SOURCE / "scripts" / "clean-copy"), str(cls.tmp / "tumblepick")], check=True)
+        # Half the processors, as the other tests run beside it.
+        jobs = max(1, (os.cpu_count() or 1) // 2)
+        env = dict(os.environ, DEB_BUILD_OPTIONS="nocheck parallel=%d" % jobs)
+        cls.made = run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=cls.tmp / "tumblepick",
+                       env=env)
+        debs = sorted(cls.tmp.glob("tumblepick_*.deb"))
         cls.deb = debs[0] if debs else None
         if cls.deb:
             run(["dpkg-deb", "-x", str(cls.deb), str(cls.tmp / "root")], check=True)
@@ -38,7 +49,7 @@ class Package(unittest.TestCase):
         shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def setUp(self):
-        self.assertIsNotNone(self.deb, "cpack made no .deb:\n%s%s"
+        self.assertIsNotNone(self.deb, "dpkg-buildpackage made no .deb:\n%s%s"
                              % (self.made.stdout.decode(), self.made.stderr.decode()))
 
     def field(self, name):
@@ -72,12 +83,13 @@ class Package(unittest.TestCase):
         for line in listing:
             mode, owner, _, _, _, path = line.split(None, 5)
             self.assertEqual(owner, "root/root", line)
-            self.assertTrue(path.startswith("./usr/"), line)
+            # dpkg-deb lists the archive's top folder first.
+            self.assertTrue(path.startswith("./usr/") or path == "./", line)
             self.assertNotIn("w", mode[5:], line)
 
     def test_program_is_stripped(self):
         program = self.tmp / "root" / "usr" / "bin" / "tumblepick"
-        modules = sorted((self.tmp / "root" / "usr").glob("lib*/tumblepick/tumblepick-cups.so"))
+        modules = sorted((self.tmp / "root" / "usr").glob("lib/**/tumblepick/tumblepick-cups.so"))
         self.assertEqual(len(modules), 1, "the CUPS module is not in the package")
         for binary in (program, modules[0]):
             described = run(["file", "-b", str(binary)]).stdout.decode()
@@ -92,5 +104,7 @@ class Package(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BUILD_DIR = Path(sys.argv[1]).resolve()
-    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
+    if os.environ.get("TUMBLEPICK_PACKAGE_BUILD"):
+        print("skipped: this is the package's own build, which this test would repeat")
+        sys.exit(SKIPPED)
+    unittest.main(verbosity=2)

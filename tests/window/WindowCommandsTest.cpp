@@ -36,11 +36,11 @@ QString StateProblem(frmLotto& window, const Expected& expected)
                 .arg(int(control))
                 .arg(expected.locked ? QStringLiteral("enabled") : QStringLiteral("disabled"));
     }
-    if (window.cmdClear()->isEnabled() != expected.clear)
+    if (test::Find<QPushButton>(window, Control::cmdClear)->isEnabled() != expected.clear)
         return QStringLiteral("Clear");
-    if (window.cmdPrint()->isEnabled() != expected.print)
+    if (test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled() != expected.print)
         return QStringLiteral("Print");
-    if (!window.cmdExit()->isEnabled())
+    if (!test::Find<QPushButton>(window, "cmdExit")->isEnabled())
         return QStringLiteral("Exit");
     return QString();
 }
@@ -94,19 +94,21 @@ void WindowCommandsTest::stateAfterEachCommand()
     QFETCH(bool, print);
     frmLotto& window = m_scene->window;
     if (printingOn)
-        window.mnuPrintOn()->trigger();
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
     for (const QString& command : commands) {
-        QPushButton* button = command == QLatin1String("run")     ? window.cmdDoQuickPick()
-                              : command == QLatin1String("print") ? window.cmdPrint()
-                                                                  : window.cmdClear();
+        QPushButton* button = command == QLatin1String("run")
+                                  ? test::Find<QPushButton>(window, Control::cmdDoQuickPick)
+                              : command == QLatin1String("print")
+                                  ? test::Find<QPushButton>(window, Control::cmdPrint)
+                                  : test::Find<QPushButton>(window, Control::cmdClear);
         QTest::mouseClick(button, Qt::LeftButton);
         // "&Clear" stays enabled while a sent sheet is on its way, and after.
         QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     }
     const QString problem = StateProblem(window, {locked, clear, print});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(window.mnuPrintOn()->isChecked(), printingOn);
-    QCOMPARE(window.mnuPrintOff()->isChecked(), !printingOn);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked(), printingOn);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOff)->isChecked(), !printingOn);
 }
 
 void WindowCommandsTest::clearBringsTheWindowBackToReady_data()
@@ -120,26 +122,26 @@ void WindowCommandsTest::clearBringsTheWindowBackToReady()
 {
     QFETCH(int, count);
     frmLotto& window = m_scene->window;
-    m_scene->Run(window.opt4(), count, false);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt4), count, false);
     QCOMPARE(int(window.MaxID()), count);
-    window.cmdClear()->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     LabelArray& labels = window.lblSet();
     QCOMPARE(window.MaxID(), std::int16_t{0});
     QCOMPARE(labels.Count(), 1);
     // The labels of the removed elements are kept for the next run, hidden
     // and empty; only the two headings are on show.
     int shownLabels = 0;
-    for (const QLabel* label : window.Client()->findChildren<QLabel*>()) {
-        if (label->isVisibleTo(window.Client()))
+    for (const QLabel* label : test::ClientOf(window)->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(test::ClientOf(window)))
             ++shownLabels;
         else
             QVERIFY(label->text().isEmpty());
     }
     QCOMPARE(shownLabels, 2);
-    QCOMPARE(window.Client()->findChildren<QLabel*>().size(), 2 + count);
+    QCOMPARE(test::ClientOf(window)->findChildren<QLabel*>().size(), 2 + count);
     // The kept ones answer to no element's name.
     int unnamed = 0;
-    for (const QLabel* label : window.Client()->findChildren<QLabel*>())
+    for (const QLabel* label : test::ClientOf(window)->findChildren<QLabel*>())
         unnamed += label->objectName().isEmpty() ? 1 : 0;
     QCOMPARE(unnamed, count - 1);
     QVERIFY(labels.Label(0)->isHidden());
@@ -148,30 +150,30 @@ void WindowCommandsTest::clearBringsTheWindowBackToReady()
     QCOMPARE(labels.Width(0), OrdinaryLabelWidth);
     QCOMPARE(labels.Height(0), OrdinaryLabelHeight);
     // The game and the count are as they were.
-    QVERIFY(window.opt4()->isChecked());
-    QCOMPARE(window.hsbHowMany()->value(), count);
+    QVERIFY(test::Find<QRadioButton>(window, Control::opt4)->isChecked());
+    QCOMPARE(test::Find<ScrollBar>(window, Control::hsbHowMany)->value(), count);
 }
 
 void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
 {
     frmLotto& window = m_scene->window;
     LabelArray& labels = window.lblSet();
-    m_scene->Run(window.optKeno(), 5, false);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::optKeno), 5, false);
     QCOMPARE(labels.Width(0), KenoLabelWidth);
     QCOMPARE(labels.Height(0), KenoLabelHeight);
-    window.cmdClear()->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     QCOMPARE(labels.Width(0), OrdinaryLabelWidth);
     QCOMPARE(labels.Height(0), OrdinaryLabelHeight);
     const QString mismatch =
         test::TwipsMismatch(*labels.Label(0), QRect(2640, 1080, 3255, 375), window.Scale());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The next run of another game shows ordinary labels again.
-    m_scene->Run(window.opt6(), 3, false);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt6), 3, false);
     for (std::int16_t i = 0; i < 3; ++i) {
         QCOMPARE(labels.Width(i), OrdinaryLabelWidth);
         QCOMPARE(labels.Height(i), OrdinaryLabelHeight);
     }
-    window.cmdClear()->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     QCOMPARE(labels.Width(0), OrdinaryLabelWidth);
     QCOMPARE(labels.Height(0), OrdinaryLabelHeight);
 }
@@ -179,12 +181,12 @@ void WindowCommandsTest::clearAfterKenoGivesTheSizeBack()
 void WindowCommandsTest::printSendsTheSheetOnce()
 {
     frmLotto& window = m_scene->window;
-    m_scene->Run(window.opt3(), 2, true);
-    window.cmdPrint()->click();
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt3), 2, true);
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
-    window.cmdPrint()->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
-    window.cmdClear()->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     const QList<QStringList> sheets = m_scene->log.Sheets();
     QCOMPARE(sheets.size(), 1);
     // The header, then a line and a blank line for each of the two sets.
@@ -200,13 +202,13 @@ void WindowCommandsTest::printSendsTheSheetOnce()
 void WindowCommandsTest::clearWithoutPrintSendsNothing()
 {
     frmLotto& window = m_scene->window;
-    m_scene->Run(window.optBig(), 4, true);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::optBig), 4, true);
     QVERIFY(window.printer().Document().IsPending());
-    window.cmdClear()->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     QVERIFY(!window.printer().Document().IsPending());
     QVERIFY(!window.printer().IsHandingOver());
     // Printing Off with nothing pending: no printer activity and no message.
-    window.mnuPrintOff()->trigger();
+    test::Find<QAction>(window, Control::mnuPrintOff)->trigger();
     QTest::qWait(50);
     QVERIFY(m_scene->log.Sheets().isEmpty());
     QVERIFY(m_scene->boxes.boxes.isEmpty());
@@ -232,12 +234,12 @@ void WindowCommandsTest::printingSwitchSetsBothMarks()
     // before the handler sets both.
     for (const QString& item : items)
         window.findChild<QAction*>(item)->trigger();
-    QCOMPARE(window.mnuPrintOn()->isChecked(), on);
-    QCOMPARE(window.mnuPrintOff()->isChecked(), !on);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked(), on);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOff)->isChecked(), !on);
     // The run reads the switch from the mark.
-    m_scene->Run(window.opt6(), 1, false);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt6), 1, false);
     QCOMPARE(window.printer().Document().IsPending(), on);
-    QCOMPARE(window.cmdPrint()->isEnabled(), on);
+    QCOMPARE(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled(), on);
 }
 
 QTEST_MAIN(WindowCommandsTest)

@@ -77,18 +77,18 @@ private:
     void RunWithPrinting(int count = 2)
     {
         frmLotto& window = m_scene->window;
-        window.opt4()->click();
-        window.hsbHowMany()->setValue(count);
-        window.mnuPrintOn()->trigger();
-        window.cmdDoQuickPick()->click();
+        test::Find<QRadioButton>(window, Control::opt4)->click();
+        test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(count);
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
     }
     void Leave(const QString& way)
     {
         frmLotto& window = m_scene->window;
         if (way == QLatin1String("button"))
-            QTest::mouseClick(window.cmdExit(), Qt::LeftButton);
+            QTest::mouseClick(test::Find<QPushButton>(window, "cmdExit"), Qt::LeftButton);
         else if (way == QLatin1String("menu"))
-            window.mnuExit()->trigger();
+            test::Find<QAction>(window, "mnuExit")->trigger();
         else if (way == QLatin1String("Escape"))
             QTest::keyClick(&window, Qt::Key_Escape);
         else
@@ -98,7 +98,7 @@ private:
 
 void WindowExitTest::aboutBoxTextAndTitle()
 {
-    m_scene->window.mnuAbout()->trigger();
+    test::Find<QAction>(m_scene->window, "mnuAbout")->trigger();
     QCOMPARE(m_scene->boxes.boxes.size(), 1);
     const test::ShownBox box = m_scene->boxes.boxes.first();
     QCOMPARE(box.title, AboutTitle);
@@ -117,14 +117,14 @@ void WindowExitTest::aboutBoxLeavesTheWindowAsItWas()
     frmLotto& window = m_scene->window;
     RunWithPrinting(3);
     const QString caption = window.lblSet().Text(2);
-    window.mnuAbout()->trigger();
+    test::Find<QAction>(window, "mnuAbout")->trigger();
     QCOMPARE(m_scene->boxes.boxes.size(), 1);
     QCOMPARE(window.MaxID(), std::int16_t{3});
     QCOMPARE(window.lblSet().Text(2), caption);
-    QVERIFY(window.cmdClear()->isEnabled());
-    QVERIFY(window.cmdPrint()->isEnabled());
-    QVERIFY(!window.cmdDoQuickPick()->isEnabled());
-    QVERIFY(window.mnuPrintOn()->isChecked());
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled());
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled());
+    QVERIFY(!test::Find<QPushButton>(window, Control::cmdDoQuickPick)->isEnabled());
+    QVERIFY(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked());
     QVERIFY(window.printer().Document().IsPending());
     QCOMPARE(m_scene->ends.ends, 0);
 }
@@ -171,7 +171,7 @@ void WindowExitTest::leavingAfterPrintSendsNothingMore()
 {
     QFETCH(QString, way);
     RunWithPrinting();
-    m_scene->window.cmdPrint()->click();
+    test::Find<QPushButton>(m_scene->window, Control::cmdPrint)->click();
     QVERIFY(m_scene->window.printer().WaitForHandOver(test::HandOverWaitMs));
     Leave(way);
     QVERIFY(ShownWaitBox() == nullptr);
@@ -182,7 +182,7 @@ void WindowExitTest::leavingAfterPrintSendsNothingMore()
 
 void WindowExitTest::leavingWithNothingPendingIsQuiet()
 {
-    m_scene->window.cmdExit()->click();
+    test::Find<QPushButton>(m_scene->window, "cmdExit")->click();
     QCOMPARE(m_scene->ends.ends, 1);
     QVERIFY(ShownWaitBox() == nullptr);
     QVERIFY(m_scene->log.Sheets().isEmpty());
@@ -213,7 +213,7 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     m_scene->log.HoldBack();
     QElapsedTimer sinceSent;
     sinceSent.start();
-    window.cmdPrint()->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QVERIFY(window.printer().IsHandingOver());
 
     EventLoopProbe probe;
@@ -275,7 +275,7 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     frmLotto& window = m_scene->window;
     RunWithPrinting(2);
     m_scene->log.HoldBack();
-    window.cmdPrint()->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(ShownWaitBox() != nullptr);
     QTRY_VERIFY(ShownWaitBox()->isActiveWindow());
@@ -286,11 +286,13 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     QTest::keyClick(under, Qt::Key_Escape);
     QTest::keyClick(under, Qt::Key_C, Qt::AltModifier);
     QTest::keyClick(under, Qt::Key_X, Qt::AltModifier);
-    QTest::mouseClick(under, Qt::LeftButton, {},
-                      window.cmdClear()->mapTo(&window, window.cmdClear()->rect().center()));
+    QTest::mouseClick(
+        under, Qt::LeftButton, {},
+        test::Find<QPushButton>(window, Control::cmdClear)
+            ->mapTo(&window, test::Find<QPushButton>(window, Control::cmdClear)->rect().center()));
     // Every way out again, as the program itself would take it.
-    window.cmdExit()->click();
-    window.mnuExit()->trigger();
+    test::Find<QPushButton>(window, "cmdExit")->click();
+    test::Find<QAction>(window, "mnuExit")->trigger();
     QVERIFY(!window.close());
     QTest::qWait(100);
     QCOMPARE(window.findChildren<WaitBox*>().size(), 1);
@@ -303,7 +305,7 @@ void WindowExitTest::whileLeavingWaitsNothingElseRuns()
     QTRY_COMPARE_WITH_TIMEOUT(m_scene->ends.ends, 1, 10000);
     QCOMPARE(m_scene->log.Sheets().size(), 1);
     // The way out taken once more after the end ends nothing a second time.
-    window.cmdExit()->click();
+    test::Find<QPushButton>(window, "cmdExit")->click();
     QTest::qWait(50);
     QCOMPARE(m_scene->ends.ends, 1);
     QCOMPARE(window.findChildren<WaitBox*>().size(), 0);
@@ -362,7 +364,7 @@ void WindowExitTest::aFailureWhileLeavingIsToldBeforeTheEnd()
 
     RunWithPrinting();
     m_scene->log.HoldBack();
-    window.cmdPrint()->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QTest::keyClick(&window, Qt::Key_Escape);
     WaitBox* box = ShownWaitBox();
     QVERIFY(box != nullptr);
@@ -432,7 +434,7 @@ void WindowExitTest::aSignalLeavesAsExitDoes()
     const bool onItsWay = sheetsSent > 0;
     if (onItsWay) {
         m_scene->log.HoldBack();
-        window.cmdPrint()->click();
+        test::Find<QPushButton>(window, Control::cmdPrint)->click();
     }
     QElapsedTimer clock;
     clock.start();
@@ -472,7 +474,7 @@ void WindowExitTest::theAboutBoxDoesNotOpenOnceTheProgramEnds()
     // left its event loop, opens no box over a program that is ending.
     QFETCH(QString, way);
     Leave(way);
-    m_scene->window.mnuAbout()->trigger();
+    test::Find<QAction>(m_scene->window, "mnuAbout")->trigger();
     QCOMPARE(m_scene->ends.ends, 1);
     QVERIFY(m_scene->boxes.boxes.isEmpty());
 }

@@ -38,8 +38,8 @@ void WindowFocusTest::disabledWhileInactiveGivesTheFocusToTheWindow()
     QFETCH(bool, clear);
     frmLotto& window = m_scene->window;
     if (clear)
-        window.cmdDoQuickPick()->click();
-    auto* control = window.Client()->findChild<QPushButton*>(focus);
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
+    auto* control = test::ClientOf(window)->findChild<QPushButton*>(focus);
     control->setFocus();
     QCOMPARE(QApplication::focusWidget(), control);
 
@@ -50,11 +50,11 @@ void WindowFocusTest::disabledWhileInactiveGivesTheFocusToTheWindow()
     QCOMPARE(window.focusWidget(), control);
 
     control->click();
-    QVERIFY(window.focusWidget() != window.cmdExit());
+    QVERIFY(window.focusWidget() != test::Find<QPushButton>(window, "cmdExit"));
 
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(QApplication::focusWidget() != window.cmdExit());
+    QVERIFY(QApplication::focusWidget() != test::Find<QPushButton>(window, "cmdExit"));
     // Enter presses only an enabled "Do &Quick Picks"; it does not end the program.
     QTest::keyClick(&window, Qt::Key_Return);
     QCOMPARE(m_scene->ends.ends, 0);

@@ -40,12 +40,12 @@ struct RenderingScene
     // the sheet as it was sent.
     QStringList RunAndPrint()
     {
-        window.optKeno()->click();
-        window.hsbHowMany()->setValue(2);
-        window.mnuPrintOn()->trigger();
-        window.cmdDoQuickPick()->click();
+        test::Find<QRadioButton>(window, Control::optKeno)->click();
+        test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(2);
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
         const QStringList lines = SheetText(window.printer().Document());
-        window.cmdPrint()->click();
+        test::Find<QPushButton>(window, Control::cmdPrint)->click();
         return lines.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
 
@@ -130,7 +130,7 @@ void WindowFontFallbackTest::withoutFontFilesTheSheetIsRefusedAndKept()
     QVERIFY2(text.contains(QLatin1String("fonts-dejavu-core")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("kept")), qPrintable(text));
     QVERIFY(scene.window.printer().Document().IsPending());
-    QVERIFY(scene.window.cmdPrint()->isEnabled());
+    QVERIFY(test::Find<QPushButton>(scene.window, Control::cmdPrint)->isEnabled());
     QVERIFY(scene.log.Pdfs().isEmpty());
 }
 
@@ -141,8 +141,9 @@ void WindowFontFallbackTest::packagedFontsKeepTheText()
              (QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Sans")}));
 
     RenderingScene scene;
-    QCOMPARE(QFontInfo(scene.window.cmdDoQuickPick()->font()).family(),
-             QStringLiteral("Liberation Sans"));
+    QCOMPARE(
+        QFontInfo(test::Find<QPushButton>(scene.window, Control::cmdDoQuickPick)->font()).family(),
+        QStringLiteral("Liberation Sans"));
     const QStringList sent = scene.RunAndPrint();
     QVERIFY(scene.window.printer().WaitForHandOver(test::HandOverWaitMs));
     // Every caption drawable, the result labels' numbers included.

@@ -38,11 +38,13 @@ QString Shown(frmLotto& window)
     };
     return QStringLiteral("%1 count %2/%3 sets %4 quick %5 print %6 clear %7 printing %8")
         .arg(game)
-        .arg(window.hsbHowMany()->value())
-        .arg(window.hsbHowMany()->maximum())
+        .arg(test::Find<ScrollBar>(window, Control::hsbHowMany)->value())
+        .arg(test::Find<ScrollBar>(window, Control::hsbHowMany)->maximum())
         .arg(window.MaxID())
-        .arg(on(window.cmdDoQuickPick()->isEnabled()), on(window.cmdPrint()->isEnabled()),
-             on(window.cmdClear()->isEnabled()), on(window.mnuPrintOn()->isChecked()));
+        .arg(on(test::Find<QPushButton>(window, Control::cmdDoQuickPick)->isEnabled()),
+             on(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled()),
+             on(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled()),
+             on(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked()));
 }
 
 // How often the sheet header has been written: into the pending document and
@@ -82,14 +84,14 @@ void WindowInputOrderTest::Input(const QString& step)
 {
     frmLotto& window = m_scene->window;
     if (step.startsWith(QLatin1String("click "))) {
-        auto* button = window.Client()->findChild<QPushButton*>(step.mid(6));
+        auto* button = test::ClientOf(window)->findChild<QPushButton*>(step.mid(6));
         QTest::mouseClick(button, Qt::LeftButton);
         return;
     }
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
                                                              : static_cast<QWidget*>(&window);
     if (step.startsWith(QLatin1String("focus "))) {
-        window.Client()->findChild<QWidget*>(step.mid(6))->setFocus();
+        test::ClientOf(window)->findChild<QWidget*>(step.mid(6))->setFocus();
         return;
     }
     if (step == QLatin1String("Return") || step == QLatin1String("Space")) {
@@ -158,12 +160,12 @@ void WindowInputOrderTest::inputBackToBack()
     QFETCH(int, headers);
     QFETCH(int, ends);
     frmLotto& window = m_scene->window;
-    window.Client()->findChild<QRadioButton*>(game)->click();
-    window.hsbHowMany()->setValue(count);
+    test::ClientOf(window)->findChild<QRadioButton*>(game)->click();
+    test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(count);
     if (printingOn)
-        window.mnuPrintOn()->trigger();
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
     if (runFirst)
-        window.cmdDoQuickPick()->click();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
 
     for (const QString& step : steps)
         Input(step);
@@ -224,30 +226,19 @@ void WindowInputOrderTest::handlersActForEnabledControlsOnly()
     QFETCH(QString, control);
     QFETCH(QString, shown);
     frmLotto& window = m_scene->window;
-    window.hsbHowMany()->setValue(12);
+    test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(12);
     if (printingOn)
-        window.mnuPrintOn()->trigger();
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
     if (control.startsWith(QLatin1String("late "))) {
-        auto* button = window.Client()->findChild<QAbstractButton*>(control.mid(5));
+        auto* button = test::ClientOf(window)->findChild<QAbstractButton*>(control.mid(5));
         button->animateClick();
-        window.cmdDoQuickPick()->click();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
         QTest::qWait(LateClickWait);
     } else {
         if (runFirst)
-            window.cmdDoQuickPick()->click();
+            test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
         const QString before = Shown(window);
-        if (control == QLatin1String("cmdDoQuickPick"))
-            window.cmdDoQuickPick_Click();
-        else if (control == QLatin1String("optKeno"))
-            window.optKeno_Click();
-        else if (control == QLatin1String("cmdPrint"))
-            window.cmdPrint_Click();
-        else if (control == QLatin1String("cmdClear"))
-            window.cmdClear_Click();
-        else if (control == QLatin1String("mnuPrintOff"))
-            window.mnuPrintOff_Click();
-        else if (control == QLatin1String("mnuPrintOn"))
-            window.mnuPrintOn_Click();
+        test::DeliverLateClick(window, control);
         QCOMPARE(Shown(window), before);
     }
     QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));

@@ -87,8 +87,8 @@ void WindowJobNewsTest::printerNewsIsToldOnce()
     frmLotto& window = m_scene->window;
     m_scene->log.Answer(taken, QString(), QStringLiteral("Office"));
     m_scene->log.TakeAsJob(42, {kind, 0, QString(), QStringLiteral("Tray 2 is jammed."), reason});
-    m_scene->Run(window.opt3(), 1, true);
-    window.cmdPrint()->click();
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt3), 1, true);
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     const qsizetype before = taken == HandOverKind::Queued ? 1 : 0; // the queued notice
     QTRY_COMPARE(m_scene->boxes.boxes.size(), before + 1);
     const test::ShownBox box = m_scene->boxes.boxes.last();
@@ -109,8 +109,8 @@ void WindowJobNewsTest::completedJobSaysNothing()
     frmLotto& window = m_scene->window;
     m_scene->log.Answer(HandOverKind::Printed, QString(), QStringLiteral("Office"));
     m_scene->log.TakeAsJob(7, {});
-    m_scene->Run(window.opt3(), 1, true);
-    window.cmdPrint()->click();
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt3), 1, true);
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QTRY_COMPARE(m_scene->log.Followed(), 1);
     QTest::qWait(200);
     QVERIFY(m_scene->boxes.boxes.isEmpty());
@@ -126,10 +126,10 @@ void WindowJobNewsTest::newsAfterLeavingSaysNothing()
     m_scene->log.Answer(HandOverKind::Printed, QString(), QStringLiteral("Office"));
     m_scene->log.TakeAsJob(9, {JobNewsKind::Aborted, 0, QString(), QStringLiteral("Gone."), {}});
     m_scene->log.NewsLater();
-    m_scene->Run(window.opt3(), 1, true);
-    window.cmdPrint()->click();
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt3), 1, true);
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QTRY_COMPARE(m_scene->log.Followed(), 1);
-    window.cmdExit()->click();
+    test::Find<QPushButton>(window, "cmdExit")->click();
     QCOMPARE(m_scene->ends.ends, 1);
     m_scene->log.Release();
     QTest::qWait(300);

@@ -67,24 +67,25 @@ void WindowKeysTest::altSelectsItsGame()
     QFETCH(QString, game);
     QFETCH(QString, before);
     frmLotto& window = m_scene->window;
-    window.Client()->findChild<QRadioButton*>(before)->setChecked(true);
-    window.hsbHowMany()->setValue(9);
+    test::ClientOf(window)->findChild<QRadioButton*>(before)->setChecked(true);
+    test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(9);
     Key(key, Qt::AltModifier);
-    auto* option = window.Client()->findChild<QRadioButton*>(game);
+    auto* option = test::ClientOf(window)->findChild<QRadioButton*>(game);
     QTRY_VERIFY(option->isChecked());
     // The game's handler ran: the count's limit is that game's.
-    QCOMPARE(window.hsbHowMany()->maximum(), game == QLatin1String("optKeno") ? 5 : 20);
+    QCOMPARE(test::Find<ScrollBar>(window, Control::hsbHowMany)->maximum(),
+             game == QLatin1String("optKeno") ? 5 : 20);
 }
 
 void WindowKeysTest::theBigGameHasNoAccessKey()
 {
     frmLotto& window = m_scene->window;
-    QVERIFY(!window.optBig()->text().contains(QLatin1Char('&')));
+    QVERIFY(!test::Find<QRadioButton>(window, Control::optBig)->text().contains(QLatin1Char('&')));
     for (int key : {Qt::Key_T, Qt::Key_B, Qt::Key_G})
         Key(key, Qt::AltModifier);
     QTest::qWait(50);
-    QVERIFY(!window.optBig()->isChecked());
-    QVERIFY(window.opt6()->isChecked());
+    QVERIFY(!test::Find<QRadioButton>(window, Control::optBig)->isChecked());
+    QVERIFY(test::Find<QRadioButton>(window, Control::opt6)->isChecked());
 }
 
 void WindowKeysTest::enterPressesDoQuickPicks_data()
@@ -104,22 +105,22 @@ void WindowKeysTest::enterPressesDoQuickPicks()
     QFETCH(int, key);
     frmLotto& window = m_scene->window;
     QWidget* target = focus == QLatin1String("client")
-                          ? static_cast<QWidget*>(window.Client())
-                          : window.Client()->findChild<QWidget*>(focus);
+                          ? static_cast<QWidget*>(test::ClientOf(window))
+                          : test::ClientOf(window)->findChild<QWidget*>(focus);
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(window.MaxID(), std::int16_t{1});
     QVERIFY(window.lblSet().Label(0)->isVisible());
-    QVERIFY(!window.cmdDoQuickPick()->isEnabled());
+    QVERIFY(!test::Find<QPushButton>(window, Control::cmdDoQuickPick)->isEnabled());
     QCOMPARE(m_scene->ends.ends, 0);
 }
 
 void WindowKeysTest::enterPressesTheFocusedCommandButton()
 {
     frmLotto& window = m_scene->window;
-    window.cmdExit()->setFocus();
-    QTest::keyClick(window.cmdExit(), Qt::Key_Return);
+    test::Find<QPushButton>(window, "cmdExit")->setFocus();
+    QTest::keyClick(test::Find<QPushButton>(window, "cmdExit"), Qt::Key_Return);
     QCOMPARE(m_scene->ends.ends, 1);
     QCOMPARE(window.MaxID(), std::int16_t{0});
 }
@@ -127,24 +128,24 @@ void WindowKeysTest::enterPressesTheFocusedCommandButton()
 void WindowKeysTest::enterAfterARunPressesNothing()
 {
     frmLotto& window = m_scene->window;
-    window.cmdDoQuickPick()->setFocus();
+    test::Find<QPushButton>(window, Control::cmdDoQuickPick)->setFocus();
     Key(Qt::Key_Return);
     QCOMPARE(window.MaxID(), std::int16_t{1});
     // The focus did not pass on to "E&xit": a second Enter does nothing.
-    QVERIFY(Focused() != window.cmdExit());
+    QVERIFY(Focused() != test::Find<QPushButton>(window, "cmdExit"));
     Key(Qt::Key_Return);
     QCOMPARE(m_scene->ends.ends, 0);
     QCOMPARE(window.MaxID(), std::int16_t{1});
-    QVERIFY(window.cmdClear()->isEnabled());
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled());
 }
 
 void WindowKeysTest::escapeLeavesAsExitDoes()
 {
     frmLotto& window = m_scene->window;
-    window.mnuPrintOn_Click();
-    window.cmdDoQuickPick_Click();
+    test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
+    test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
     QVERIFY(window.printer().Document().IsPending());
-    window.cmdClear()->setFocus();
+    test::Find<QPushButton>(window, Control::cmdClear)->setFocus();
     Key(Qt::Key_Escape);
     QCOMPARE(m_scene->ends.ends, 1);
     QVERIFY(!window.printer().Document().IsPending());
@@ -171,10 +172,10 @@ void WindowKeysTest::tabMovesAmongEnabledCommandButtons()
     QFETCH(QStringList, order);
     frmLotto& window = m_scene->window;
     if (printingOn)
-        window.mnuPrintOn_Click();
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
     if (afterRun)
-        window.cmdDoQuickPick_Click();
-    window.Client()->findChild<QWidget*>(order.first())->setFocus();
+        test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
+    test::ClientOf(window)->findChild<QWidget*>(order.first())->setFocus();
     QCOMPARE(Focused()->objectName(), order.first());
     for (qsizetype i = 1; i < order.size(); ++i) {
         Key(Qt::Key_Tab);
@@ -187,7 +188,7 @@ void WindowKeysTest::tabMovesAmongEnabledCommandButtons()
     }
     // Option buttons, the scroll bar, the count box and the labels are no tab stops.
     for (QWidget* control :
-         window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+         test::ClientOf(window)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QPushButton*>(control) == nullptr)
             QVERIFY2(!(control->focusPolicy() & Qt::TabFocus), qPrintable(control->objectName()));
     }
@@ -223,7 +224,7 @@ void WindowKeysTest::tabPassesGamesAndCountThatHadTheFocus()
             Key(Qt::Key_Down);
             continue;
         }
-        auto* control = window.Client()->findChild<QWidget*>(click);
+        auto* control = test::ClientOf(window)->findChild<QWidget*>(click);
         // A game is clicked on its button, the count on its right arrow.
         const QPoint at =
             click == QLatin1String("hsbHowMany")
@@ -244,7 +245,7 @@ void WindowKeysTest::tabPassesGamesAndCountThatHadTheFocus()
         QCOMPARE(Focused()->objectName(), QString::fromLatin1(expected));
     }
     for (QWidget* control :
-         window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+         test::ClientOf(window)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QPushButton*>(control) == nullptr)
             QVERIFY2(!(control->focusPolicy() & Qt::TabFocus), qPrintable(control->objectName()));
     }

@@ -27,7 +27,7 @@ QWidget* ControlNamed(frmLotto& window, const QString& name)
 {
     if (name == QLatin1String("lblSet_0"))
         return window.lblSet().Label(0);
-    return window.Client()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    return test::ClientOf(window)->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
 QString CaptionOf(const QWidget& widget)
@@ -98,7 +98,7 @@ void WindowLayoutTest::clientAreaIsExactlyItsSizeBelowTheMenuBar()
     frmLotto& window = m_scene->window;
     QVERIFY(m_scene->ShowActive());
     const TwipScale& scale = window.Scale();
-    const QWidget& client = *window.Client();
+    const QWidget& client = *test::ClientOf(window);
     QVERIFY(qAbs(scale.ToTwipsX(client.width()) - 9480) <= scale.PerPixelX() / 2);
     QVERIFY(qAbs(scale.ToTwipsY(client.height()) - 6180) <= scale.PerPixelY() / 2);
     // The menu bar stands above the client area, which fills the rest.
@@ -196,12 +196,13 @@ void WindowLayoutTest::controlsStandAtTheirPlaces()
     QVERIFY(m_scene->ShowActive());
     const QWidget* control = ControlNamed(m_scene->window, name);
     QVERIFY2(control != nullptr, qPrintable(name));
-    QCOMPARE(control->parentWidget(), m_scene->window.Client());
+    QCOMPARE(control->parentWidget(), test::ClientOf(m_scene->window));
     const QString mismatch = test::TwipsMismatch(*control, twips, m_scene->window.Scale());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // No control overlaps another.
     for (const QWidget* other :
-         m_scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+         test::ClientOf(m_scene->window)
+             ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (other != control)
             QVERIFY2(!control->geometry().intersects(other->geometry()),
                      qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
@@ -210,7 +211,7 @@ void WindowLayoutTest::controlsStandAtTheirPlaces()
 
 void WindowLayoutTest::countStartsAtOneOfTwenty()
 {
-    const ScrollBar& bar = *m_scene->window.hsbHowMany();
+    const ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, Control::hsbHowMany);
     QCOMPARE(bar.minimum(), 1);
     QCOMPARE(bar.maximum(), 20);
     QCOMPARE(bar.value(), 1);
@@ -218,7 +219,7 @@ void WindowLayoutTest::countStartsAtOneOfTwenty()
     QCOMPARE(bar.pageStep(), 1);
     QCOMPARE(bar.orientation(), Qt::Horizontal);
     // The box shows the digit 1 alone on its first line.
-    const TextBox& box = *m_scene->window.txtHowMany();
+    const TextBox& box = *test::Find<TextBox>(m_scene->window, "txtHowMany");
     QCOMPARE(box.ShownLines().split(QLatin1Char('\n')).first(), QStringLiteral("1"));
 }
 
@@ -227,13 +228,13 @@ void WindowLayoutTest::everyControlSaysItsCaption()
     frmLotto& window = m_scene->window;
     QVERIFY(m_scene->ShowActive());
     const QList<QWidget*> controls =
-        window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        test::ClientOf(window)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 15);
     for (QWidget* control : controls) {
         QString expected = WithoutAccessKey(CaptionOf(*control));
-        if (control == window.hsbHowMany())
+        if (control == test::Find<ScrollBar>(window, Control::hsbHowMany))
             expected = QStringLiteral("How Many Games?");
-        if (control == window.txtHowMany())
+        if (control == test::Find<TextBox>(window, "txtHowMany"))
             expected = QStringLiteral("Number of games");
         QCOMPARE(control->accessibleName(), expected);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -291,26 +292,29 @@ void WindowLayoutTest::menuTree()
     frmLotto& window = m_scene->window;
     const QList<QAction*> bar = window.menuBar()->actions();
     QCOMPARE(bar.size(), 2);
-    QCOMPARE(bar[0], window.mnuTumblepick()->menuAction());
-    QCOMPARE(bar[1], window.mnuHelp()->menuAction());
-    const QList<QAction*> first = window.mnuTumblepick()->actions();
+    QCOMPARE(bar[0], test::Find<QMenu>(window, "mnuTumblepick")->menuAction());
+    QCOMPARE(bar[1], test::Find<QMenu>(window, "mnuHelp")->menuAction());
+    const QList<QAction*> first = test::Find<QMenu>(window, "mnuTumblepick")->actions();
     QCOMPARE(first.size(), 3);
-    QCOMPARE(first[0], window.mnuPrintOptions()->menuAction());
+    QCOMPARE(first[0], test::Find<QMenu>(window, "mnuPrintOptions")->menuAction());
     QVERIFY(first[1]->isSeparator());
-    QCOMPARE(first[1], window.mnuSeparator());
+    QCOMPARE(first[1], test::Find<QAction>(window, "mnuSeparator"));
     // A screen reader finds a separator and nothing to read on it.
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window.mnuTumblepick());
+    QAccessibleInterface* menu =
+        QAccessible::queryAccessibleInterface(test::Find<QMenu>(window, "mnuTumblepick"));
     QVERIFY(menu != nullptr);
     QAccessibleInterface* separator = menu->child(1);
     QVERIFY(separator != nullptr);
     QCOMPARE(separator->role(), QAccessible::Separator);
     QCOMPARE(separator->text(QAccessible::Name), QString());
-    QCOMPARE(first[2], window.mnuExit());
-    QCOMPARE(window.mnuPrintOptions()->actions(),
-             (QList<QAction*>{window.mnuPrintOff(), window.mnuPrintOn()}));
-    QCOMPARE(window.mnuHelp()->actions(), QList<QAction*>{window.mnuAbout()});
-    QVERIFY(window.mnuPrintOff()->isCheckable());
-    QVERIFY(window.mnuPrintOn()->isCheckable());
+    QCOMPARE(first[2], test::Find<QAction>(window, "mnuExit"));
+    QCOMPARE(test::Find<QMenu>(window, "mnuPrintOptions")->actions(),
+             (QList<QAction*>{test::Find<QAction>(window, Control::mnuPrintOff),
+                              test::Find<QAction>(window, Control::mnuPrintOn)}));
+    QCOMPARE(test::Find<QMenu>(window, "mnuHelp")->actions(),
+             QList<QAction*>{test::Find<QAction>(window, "mnuAbout")});
+    QVERIFY(test::Find<QAction>(window, Control::mnuPrintOff)->isCheckable());
+    QVERIFY(test::Find<QAction>(window, Control::mnuPrintOn)->isCheckable());
     QVERIFY(!window.menuBar()->isNativeMenuBar());
 }
 

@@ -4,6 +4,7 @@
 // widest caption of each game fits its result label in that font, and the
 // flag painted pixel for pixel from the client area's corner.
 
+#include "Captions.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
 #include "NumberText.h"
@@ -91,7 +92,8 @@ void WindowLookTest::coloursAndBorders()
 {
     frmLotto& window = m_scene->window;
     const QColor white(255, 255, 255), red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
-    for (const QLabel* heading : {window.lblWhatType(), window.lblHowMany()}) {
+    for (const QLabel* heading :
+         {test::Find<QLabel>(window, "lblWhatType"), test::Find<QLabel>(window, "lblHowMany")}) {
         const QPalette& palette = heading->palette();
         QCOMPARE(palette.color(QPalette::Disabled, QPalette::Window), white);
         QCOMPARE(palette.color(QPalette::Disabled, QPalette::WindowText), red);
@@ -113,7 +115,7 @@ void WindowLookTest::coloursAndBorders()
     QCOMPARE(result.palette().color(QPalette::Disabled, QPalette::WindowText), black);
     QCOMPARE(result.frameShape(), QFrame::Box);
     QCOMPARE(result.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    const TextBox& box = *window.txtHowMany();
+    const TextBox& box = *test::Find<TextBox>(window, "txtHowMany");
     QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Base), white);
     QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Text), black);
 }
@@ -121,7 +123,8 @@ void WindowLookTest::coloursAndBorders()
 void WindowLookTest::disabledHeadingsAreDrawnRedOnWhite()
 {
     QVERIFY(m_scene->ShowActive());
-    for (QLabel* heading : {m_scene->window.lblWhatType(), m_scene->window.lblHowMany()}) {
+    for (QLabel* heading : {test::Find<QLabel>(m_scene->window, "lblWhatType"),
+                            test::Find<QLabel>(m_scene->window, "lblHowMany")}) {
         const QImage image = heading->grab().toImage();
         int redInk = 0;
         int other = 0;
@@ -173,7 +176,7 @@ void WindowLookTest::countBoxDrawsItsTextCentredInBlack()
 {
     QFETCH(QString, text);
     QVERIFY(m_scene->ShowActive());
-    TextBox& box = *m_scene->window.txtHowMany();
+    TextBox& box = *test::Find<TextBox>(m_scene->window, "txtHowMany");
     box.SetText(text);
     const QImage image = box.grab().toImage();
     const QRect inside = box.contentsRect();
@@ -235,7 +238,7 @@ void WindowLookTest::countBoxDrawsItsTextCentredInBlack()
 
 void WindowLookTest::windowFontIsANarrowBoldFace()
 {
-    const QFont font = m_scene->window.Client()->font();
+    const QFont font = test::ClientOf(m_scene->window)->font();
     QCOMPARE(font.pointSizeF(), 9.75);
     QCOMPARE(font.weight(), QFont::Bold);
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
@@ -245,7 +248,8 @@ void WindowLookTest::windowFontIsANarrowBoldFace()
     QVERIFY2(WindowFontFamilies().contains(used.family()), qPrintable(used.family()));
     QVERIFY(used.bold());
     for (const QWidget* control :
-         m_scene->window.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+         test::ClientOf(m_scene->window)
+             ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         QCOMPARE(control->font(), font);
     qInfo("window font: %s %s, %d px", qPrintable(used.family()), qPrintable(used.styleName()),
           used.pixelSize());
@@ -293,7 +297,7 @@ void WindowLookTest::widestCaptionFitsItsLabel()
 void WindowLookTest::pictureIsDrawnOnceAtItsOwnSize()
 {
     QVERIFY(m_scene->ShowActive());
-    ClientArea& client = *m_scene->window.Client();
+    ClientArea& client = *test::ClientOf(m_scene->window);
     const QImage picture =
         QImage(QStringLiteral(":/flag.bmp")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(632, 474));

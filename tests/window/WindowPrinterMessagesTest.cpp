@@ -43,8 +43,8 @@ void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()
     frmLotto& window = m_scene->window;
     m_scene->log.Answer(HandOverKind::ConnectionDropped,
                         QStringLiteral("The printer is off line."));
-    m_scene->Run(window.opt5(), 2, true);
-    window.cmdPrint()->click();
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt5), 2, true);
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QTRY_COMPARE(m_scene->boxes.boxes.size(), 1);
     const test::ShownBox box = m_scene->boxes.boxes.first();
     QCOMPARE(box.title, WindowTitle);
@@ -54,10 +54,10 @@ void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()
     QVERIFY(box.text.contains(QStringLiteral("kept")));
     // The sheet is still there, and "&Print" can send it again.
     QVERIFY(window.printer().Document().IsPending());
-    QVERIFY(window.cmdPrint()->isEnabled());
-    QVERIFY(window.cmdClear()->isEnabled());
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled());
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled());
     m_scene->log.Answer(HandOverKind::Printed, QString());
-    window.cmdPrint()->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QVERIFY(window.printer().WaitForHandOver(test::HandOverWaitMs));
     const QList<QStringList> sheets = m_scene->log.Sheets();
     QCOMPARE(sheets.size(), 2);
@@ -71,10 +71,10 @@ void WindowPrinterMessagesTest::sheetThrownAwayMeanwhileIsNotCalledKept()
     frmLotto& window = m_scene->window;
     m_scene->log.Answer(HandOverKind::NoDefaultPrinter, QStringLiteral("No printer."));
     m_scene->log.HoldBack();
-    m_scene->Run(window.opt5(), 1, true);
-    window.cmdPrint()->click();
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt5), 1, true);
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     // "&Clear" while the sheet is on its way throws the pending sheet away.
-    window.cmdClear()->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     m_scene->log.Release();
     QTRY_COMPARE(m_scene->boxes.boxes.size(), 1);
     const QString text = m_scene->boxes.boxes.first().text;
@@ -87,8 +87,8 @@ void WindowPrinterMessagesTest::queuedSheetIsToldAsANotice()
     frmLotto& window = m_scene->window;
     m_scene->log.Answer(HandOverKind::Queued, QStringLiteral("The printer \"Office\" is paused."),
                         QStringLiteral("Office"));
-    m_scene->Run(window.opt6(), 1, true);
-    window.cmdPrint()->click();
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt6), 1, true);
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QTRY_COMPARE(m_scene->boxes.boxes.size(), 1);
     const test::ShownBox box = m_scene->boxes.boxes.first();
     QCOMPARE(box.style, 64);

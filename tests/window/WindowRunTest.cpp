@@ -3,9 +3,9 @@
 // back to sets that obey the game's rule, a screen reader is told each set,
 // and the window is left locked in the state Showing results.
 
+#include "Captions.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
-#include "ResultLabels.h"
 #include "ScrollBar.h"
 #include "WindowTestSupport.h"
 
@@ -122,12 +122,12 @@ void WindowRunTest::Run(GameKind game, int count, bool printingOn)
 {
     frmLotto& window = m_scene->window;
     auto* option =
-        window.Client()->findChild<QRadioButton*>(test::ObjectNameOf(test::ButtonOf(game)));
+        test::ClientOf(window)->findChild<QRadioButton*>(test::ObjectNameOf(test::ButtonOf(game)));
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-    window.hsbHowMany()->setValue(count);
+    test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(count);
     if (printingOn)
-        window.mnuPrintOn()->trigger();
-    QTest::mouseClick(window.cmdDoQuickPick(), Qt::LeftButton);
+        test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
+    QTest::mouseClick(test::Find<QPushButton>(window, Control::cmdDoQuickPick), Qt::LeftButton);
 }
 
 void WindowRunTest::runShowsEverySet_data()
@@ -217,8 +217,8 @@ void WindowRunTest::labelsOfAnEarlierRunComeBackAsFreshCopies()
     QList<QLabel*> earlier;
     for (int i = 1; i < firstCount; ++i)
         earlier.append(labels.Label(static_cast<std::int16_t>(i)));
-    window.cmdClear()->click();
-    const QList<QLabel*> all = window.Client()->findChildren<QLabel*>();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
+    const QList<QLabel*> all = test::ClientOf(window)->findChildren<QLabel*>();
     for (QLabel* label : earlier) {
         QVERIFY(all.contains(label));
         QVERIFY(label->isHidden());
@@ -240,13 +240,13 @@ void WindowRunTest::labelsOfAnEarlierRunComeBackAsFreshCopies()
     // The labels not needed this time stay hidden and empty, and are no
     // elements of the array.
     for (QLabel* label : earlier) {
-        if (window.Client()->findChildren<QLabel*>().contains(label) && label->isHidden()) {
+        if (test::ClientOf(window)->findChildren<QLabel*>().contains(label) && label->isHidden()) {
             QVERIFY(label->text().isEmpty());
             QVERIFY(label->accessibleDescription().isEmpty());
         }
     }
     QCOMPARE(labels.Count(), secondCount);
-    QCOMPARE(window.Client()->findChildren<QLabel*>().size(),
+    QCOMPARE(test::ClientOf(window)->findChildren<QLabel*>().size(),
              2 + std::max(firstCount, secondCount));
 }
 
@@ -264,17 +264,17 @@ void WindowRunTest::runLocksTheWindow()
     Run(GameKind::Cash5, 3, printingOn);
     for (Control control : LockedDuringResults)
         QVERIFY(!test::IsEnabled(window, control));
-    QVERIFY(window.cmdClear()->isEnabled());
-    QCOMPARE(window.cmdPrint()->isEnabled(), printingOn);
-    QVERIFY(window.cmdExit()->isEnabled());
+    QVERIFY(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled());
+    QCOMPARE(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled(), printingOn);
+    QVERIFY(test::Find<QPushButton>(window, "cmdExit")->isEnabled());
     QCOMPARE(window.printer().Document().IsPending(), printingOn);
     // The game, the count and the printing switch read the same as before.
-    QVERIFY(window.opt5()->isChecked());
-    QCOMPARE(window.hsbHowMany()->value(), 3);
-    QCOMPARE(window.mnuPrintOn()->isChecked(), printingOn);
-    QCOMPARE(window.mnuPrintOff()->isChecked(), !printingOn);
+    QVERIFY(test::Find<QRadioButton>(window, Control::opt5)->isChecked());
+    QCOMPARE(test::Find<ScrollBar>(window, Control::hsbHowMany)->value(), 3);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked(), printingOn);
+    QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOff)->isChecked(), !printingOn);
     // A click on the disabled "Do &Quick Picks" starts no second run.
-    QTest::mouseClick(window.cmdDoQuickPick(), Qt::LeftButton);
+    QTest::mouseClick(test::Find<QPushButton>(window, Control::cmdDoQuickPick), Qt::LeftButton);
     QCOMPARE(window.MaxID(), std::int16_t{3});
     QCOMPARE(window.lblSet().Count(), 3);
     // Nothing has been sent to the printer.

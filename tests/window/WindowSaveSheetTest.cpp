@@ -122,8 +122,8 @@ void WindowSaveSheetTest::FailedPrint(HandOverKind kind)
 {
     m_scene->log.Answer(kind, QStringLiteral("What the printing system said."),
                         QStringLiteral("Office"));
-    m_scene->Run(m_scene->window.opt5(), 2, true);
-    m_scene->window.cmdPrint()->click();
+    m_scene->Run(test::Find<QRadioButton>(m_scene->window, Control::opt5), 2, true);
+    test::Find<QPushButton>(m_scene->window, Control::cmdPrint)->click();
     QTRY_VERIFY(!m_scene->boxes.boxes.isEmpty());
 }
 
@@ -157,7 +157,7 @@ void WindowSaveSheetTest::everyKeptFailureOffersSaving()
     QVERIFY(box.text.contains(QStringLiteral("What the printing system said.")));
     QVERIFY(m_scene->saveDialog.asked.isEmpty());
     QVERIFY(m_scene->window.printer().Document().IsPending());
-    QVERIFY(m_scene->window.cmdPrint()->isEnabled());
+    QVERIFY(test::Find<QPushButton>(m_scene->window, Control::cmdPrint)->isEnabled());
 }
 
 // A sheet "&Clear" threw away while it was on its way is not offered, nor
@@ -167,18 +167,18 @@ void WindowSaveSheetTest::noSavingOfASheetThrownAway()
     frmLotto& window = m_scene->window;
     m_scene->log.Answer(HandOverKind::NotAccepting, QString(), QStringLiteral("Office"));
     m_scene->log.HoldBack();
-    m_scene->Run(window.opt6(), 1, true);
-    window.cmdPrint()->click();
-    window.cmdClear()->click();
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt6), 1, true);
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
+    test::Find<QPushButton>(window, Control::cmdClear)->click();
     m_scene->log.Release();
     QTRY_COMPARE(m_scene->boxes.boxes.size(), 1);
     QVERIFY(m_scene->boxes.boxes.first().offer.isEmpty());
     QVERIFY(m_scene->boxes.boxes.first().text.contains(QStringLiteral("not printed")));
 
     m_scene->log.Answer(HandOverKind::Queued, QStringLiteral("Paused."), QStringLiteral("Office"));
-    m_scene->Run(window.opt6(), 1, true);
+    m_scene->Run(test::Find<QRadioButton>(window, Control::opt6), 1, true);
     m_scene->log.Release(); // the fake still holds every hand-over back
-    window.cmdPrint()->click();
+    test::Find<QPushButton>(window, Control::cmdPrint)->click();
     QTRY_COMPARE(m_scene->boxes.boxes.size(), 2);
     QVERIFY(m_scene->boxes.boxes.last().offer.isEmpty());
     QVERIFY(m_scene->saveDialog.asked.isEmpty());
@@ -221,7 +221,7 @@ void WindowSaveSheetTest::savedFileIsThePendingSheet()
     // Print still sends that sheet, and then it is gone.
     const QStringList sheet = SheetText(pending);
     m_scene->log.Answer(HandOverKind::Printed, QString());
-    m_scene->window.cmdPrint()->click();
+    test::Find<QPushButton>(m_scene->window, Control::cmdPrint)->click();
     QVERIFY(m_scene->window.printer().WaitForHandOver(test::HandOverWaitMs));
     QCOMPARE(m_scene->log.Sheets().size(), 2);
     QCOMPARE(m_scene->log.Sheets().last(), sheet);
@@ -247,6 +247,10 @@ void WindowSaveSheetTest::failedSaveIsToldAndOfferedAgain()
     if (disk.isEmpty()) {
         QVERIFY(QDir(folder).mkdir(name));
     } else {
+        // Where the helper could make no disks it says why, and the case skips.
+        const QString missing = qEnvironmentVariable("TUMBLEPICK_NO_SMALL_DISKS");
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
         folder = SmallDisk(disk.constData());
         if (folder.isEmpty())
             QFAIL("no small disk: run this test through tests/support/with-small-disks");
@@ -284,7 +288,7 @@ void WindowSaveSheetTest::cancelledDialogSavesNothing()
     QCOMPARE(m_scene->boxes.boxes.size(), 1);
     QVERIFY(m_scene->window.printer().Document().IsPending());
     // "&Clear" still throws the sheet away.
-    m_scene->window.cmdClear()->click();
+    test::Find<QPushButton>(m_scene->window, Control::cmdClear)->click();
     QVERIFY(!m_scene->window.printer().Document().IsPending());
 }
 

@@ -186,7 +186,7 @@ void WindowScreenReaderTest::gameButtonsFormOneNamedGroup()
     frmLotto& window = m_scene->window;
     const QList<QRadioButton*> games = test::OptionButtonsOf(window);
     QCOMPARE(games.size(), 6);
-    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(window.Client());
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(test::ClientOf(window));
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(games[0])->parent();
     QVERIFY(group != nullptr);
     QCOMPARE(group->role(), QAccessible::Grouping);
@@ -219,7 +219,7 @@ void WindowScreenReaderTest::gameButtonsFormOneNamedGroup()
     keno->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(games[3]->isChecked());
     QVERIFY(keno->state().checked);
-    QCOMPARE(window.hsbHowMany()->maximum(), 5);
+    QCOMPARE(test::Find<ScrollBar>(window, Control::hsbHowMany)->maximum(), 5);
     QCOMPARE(client->childAt(keno->rect().center().x(), keno->rect().center().y()), group);
     QCOMPARE(group->childAt(keno->rect().center().x(), keno->rect().center().y()), keno);
 }

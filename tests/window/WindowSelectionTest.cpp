@@ -20,7 +20,7 @@ namespace {
 
 QRadioButton* Option(frmLotto& window, const QString& name)
 {
-    return window.Client()->findChild<QRadioButton*>(name, Qt::FindDirectChildrenOnly);
+    return test::ClientOf(window)->findChild<QRadioButton*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void Select(frmLotto& window, const QString& name)
@@ -84,9 +84,9 @@ void WindowSelectionTest::gameSetsTheCountsMaximum()
     QFETCH(int, countAfter);
     QFETCH(QString, text);
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *window.hsbHowMany();
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     bar.setValue(count);
-    QCOMPARE(window.txtHowMany()->Text(), NumberTextOf(count));
+    QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->Text(), NumberTextOf(count));
     for (const QString& game : games) {
         Select(window, game);
         QVERIFY2(Option(window, game)->isChecked(), qPrintable(game));
@@ -94,11 +94,11 @@ void WindowSelectionTest::gameSetsTheCountsMaximum()
     QCOMPARE(bar.maximum(), maximum);
     QCOMPARE(bar.minimum(), 1);
     QCOMPARE(bar.value(), countAfter);
-    QCOMPARE(window.txtHowMany()->Text(), text);
+    QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->Text(), text);
     // Exactly one game is selected.
     int selected = 0;
     for (const QRadioButton* option :
-         window.Client()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+         test::ClientOf(window)->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
         selected += option->isChecked() ? 1 : 0;
     QCOMPARE(selected, 1);
 }
@@ -106,31 +106,31 @@ void WindowSelectionTest::gameSetsTheCountsMaximum()
 void WindowSelectionTest::firstMovementGivesTheLeadingSpace()
 {
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *window.hsbHowMany();
-    QCOMPARE(window.txtHowMany()->Text(), QStringLiteral("1\r\n"));
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
+    QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->Text(), QStringLiteral("1\r\n"));
     // The right arrow.
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
     QCOMPARE(bar.value(), 2);
-    QCOMPARE(window.txtHowMany()->Text(), QStringLiteral(" 2"));
-    QCOMPARE(window.txtHowMany()->ShownLines(), QStringLiteral(" 2"));
+    QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->Text(), QStringLiteral(" 2"));
+    QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->ShownLines(), QStringLiteral(" 2"));
 }
 
 void WindowSelectionTest::leftEndShowsOne()
 {
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *window.hsbHowMany();
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     bar.setValue(4);
     // The left arrow, more often than the count can go down.
     for (int i = 0; i < 6; ++i)
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(3, bar.height() / 2));
     QCOMPARE(bar.value(), 1);
-    QCOMPARE(window.txtHowMany()->Text(), QStringLiteral(" 1"));
+    QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->Text(), QStringLiteral(" 1"));
 }
 
 void WindowSelectionTest::countBoxFollowsTheThumbAtEveryStep()
 {
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *window.hsbHowMany();
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     const QRect thumb = test::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     SendMouse(bar, QEvent::MouseButtonPress, thumb.center(), Qt::LeftButton);
     QVERIFY(bar.isSliderDown());
@@ -140,7 +140,7 @@ void WindowSelectionTest::countBoxFollowsTheThumbAtEveryStep()
         SendMouse(bar, QEvent::MouseMove, QPoint(x, thumb.center().y()), Qt::LeftButton);
         // While the thumb is held the box already shows where it stands.
         if (bar.value() != last) {
-            QCOMPARE(window.txtHowMany()->Text(), NumberTextOf(bar.value()));
+            QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->Text(), NumberTextOf(bar.value()));
             ++steps;
             last = bar.value();
         }
@@ -148,7 +148,7 @@ void WindowSelectionTest::countBoxFollowsTheThumbAtEveryStep()
     QVERIFY(steps >= 5);
     QCOMPARE(bar.value(), 20);
     SendMouse(bar, QEvent::MouseButtonRelease, QPoint(bar.width() - 1, thumb.center().y()), {});
-    QCOMPARE(window.txtHowMany()->Text(), QStringLiteral(" 20"));
+    QCOMPARE(test::Find<TextBox>(window, "txtHowMany")->Text(), QStringLiteral(" 20"));
 }
 
 void WindowSelectionTest::windowStartsCentredOnTheScreen()

@@ -115,23 +115,27 @@ void WindowWalkTest::checkSeesAWindowThatStrays_data()
     using Stray = std::function<void(frmLotto&)>;
     QTest::addColumn<Stray>("stray");
     QTest::addColumn<QString>("subject");
-    QTest::newRow("Clear enabled in Ready")
-        << Stray([](frmLotto& w) { w.cmdClear()->setEnabled(true); }) << "enabled cmdClear";
+    QTest::newRow("Clear enabled in Ready") << Stray([](frmLotto& w) {
+        test::Find<QPushButton>(w, Control::cmdClear)->setEnabled(true);
+    }) << "enabled cmdClear";
     QTest::newRow("printing switched behind the menu's back")
-        << Stray([](frmLotto& w) { w.mnuPrintOn()->setChecked(true); }) << "check marks";
-    QTest::newRow("another game") << Stray([](frmLotto& w) { w.opt3()->setChecked(true); })
-                                  << "game";
+        << Stray([](frmLotto& w) { test::Find<QAction>(w, Control::mnuPrintOn)->setChecked(true); })
+        << "check marks";
+    QTest::newRow("another game") << Stray([](frmLotto& w) {
+        test::Find<QRadioButton>(w, Control::opt3)->setChecked(true);
+    }) << "game";
     QTest::newRow("count without echo") << Stray([](frmLotto& w) {
-        w.hsbHowMany()->blockSignals(true), w.hsbHowMany()->setValue(4);
+        test::Find<ScrollBar>(w, Control::hsbHowMany)->blockSignals(true),
+            test::Find<ScrollBar>(w, Control::hsbHowMany)->setValue(4);
     }) << "count";
-    QTest::newRow("echo without count")
-        << Stray([](frmLotto& w) { w.txtHowMany()->SetText(QStringLiteral(" 7")); })
-        << "txtHowMany";
+    QTest::newRow("echo without count") << Stray([](frmLotto& w) {
+        test::Find<TextBox>(w, "txtHowMany")->SetText(QStringLiteral(" 7"));
+    }) << "txtHowMany";
     QTest::newRow("MaxID") << Stray([](frmLotto& w) { w.SetMaxID(2); }) << "MaxID";
     QTest::newRow("label 0 shown in Ready")
         << Stray([](frmLotto& w) { w.lblSet().SetVisible(0, true); }) << "lblSet(0) visible";
     QTest::newRow("focus on Exit")
-        << Stray([](frmLotto& w) { w.cmdExit()->setFocus(); }) << "focus";
+        << Stray([](frmLotto& w) { test::Find<QPushButton>(w, "cmdExit")->setFocus(); }) << "focus";
     QTest::newRow("a sheet pending") << Stray([](frmLotto& w) {
         w.printer().Document().Print({{0, QStringLiteral("stray")}});
     }) << "sheet pending";

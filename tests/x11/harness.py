@@ -62,7 +62,7 @@ def tool(name):
     found = name if os.path.isabs(name) and os.access(name, os.X_OK) else shutil.which(name, path=SYSTEM_PATH)
     if not found:
         raise MissingTool("%s is missing: install the Debian package %s (and list it in "
-                          "scripts/debian-packages.txt)" % (name, TOOLS.get(name, "?")))
+                          "debian/control's Build-Depends)" % (name, TOOLS.get(name, "?")))
     return found
 
 
@@ -75,7 +75,7 @@ def check_tools():
                            capture_output=True, timeout=30)
         except subprocess.CalledProcessError:
             raise MissingTool("/usr/bin/python3 cannot import %s: install the Debian package %s "
-                              "(and list it in scripts/debian-packages.txt)" % (module, package))
+                              "(and list it in debian/control's Build-Depends)" % (module, package))
 
 
 def wait_for(what, probe, timeout=15.0, interval=0.1):

@@ -106,8 +106,10 @@ def message_box(tree):
 
 def waiting_box(tree):
     """The box that says the program waits for the sheet, when it shows: an
-    alert, as it tells what the user must read."""
-    boxes = tree.find_all("alert", TITLE, where=lambda n: n.showing)
+    alert, as it tells what the user must read, told from the failure's
+    box (an alert too) by its one button, "Leave Now"."""
+    boxes = [box for box in tree.find_all("alert", TITLE, where=lambda n: n.showing)
+             if [b.name for b in box.find_all("push button")] == ["Leave Now"]]
     return boxes[0] if len(boxes) == 1 else None
 
 

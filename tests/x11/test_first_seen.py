@@ -29,7 +29,9 @@ class FirstSeenChecks:
     def test_window_class_matches_the_desktop_entry(self):
         # Docks and task bars match the window with its desktop entry by this.
         entry = configparser.ConfigParser(interpolation=None)
-        entry.read(Path(install_prefix()) / "share" / "applications" / "tumblepick.desktop")
+        entries = list((Path(install_prefix()) / "share" / "applications").glob("*.desktop"))
+        self.assertEqual(len(entries), 1, entries)
+        entry.read(entries[0])
         wm_class = entry["Desktop Entry"]["StartupWMClass"]
         w = self.window
         found = re.search(r'WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"', w.xprop(w.wid, "WM_CLASS"))

@@ -18,8 +18,7 @@ QIcon BuiltInProgramIcon()
 
 QIcon ThemeProgramIcon(const QIcon& fallback)
 {
-    // The theme's icon is named after the desktop entry, as installed.
-    return QIcon::fromTheme(QString::fromLatin1(DesktopFileName), fallback);
+    return QIcon::fromTheme(QString::fromLatin1(IconName), fallback);
 }
 
 } // namespace tumblepick

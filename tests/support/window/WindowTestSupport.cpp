@@ -81,15 +81,38 @@ bool Scene::ShowActive()
 void Scene::Run(QRadioButton* game, int count, bool printingOn)
 {
     game->click();
-    window.hsbHowMany()->setValue(count);
+    Find<ScrollBar>(window, Control::hsbHowMany)->setValue(count);
     if (printingOn)
-        window.mnuPrintOn()->trigger();
-    window.cmdDoQuickPick()->click();
+        Find<QAction>(window, Control::mnuPrintOn)->trigger();
+    Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
 }
 
 QString ObjectNameOf(Control control)
 {
     return QString::fromStdString(NameOf(control));
+}
+
+void NoSuchControl(const char* type, const QString& name)
+{
+    qFatal("The window has no %s named \"%s\"", type, qPrintable(name));
+}
+
+ClientArea* ClientOf(const frmLotto& window)
+{
+    return Find<ClientArea>(window, "client");
+}
+
+void DeliverLateClick(const frmLotto& window, const QString& name)
+{
+    if (auto* action = window.findChild<QAction*>(name)) {
+        Q_EMIT action->triggered(action->isChecked());
+        return;
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(Find<QAbstractButton>(window, name))) {
+        Q_EMIT option->toggled(true);
+        return;
+    }
+    Q_EMIT Find<QAbstractButton>(window, name)->clicked(false);
 }
 
 bool IsEnabled(const frmLotto& window, Control control)

@@ -4,6 +4,7 @@
 // tests' fake destination (FakeDestination.h, which this part builds on), and
 // the twips a widget stands at. Nothing here shows a box or ends a process.
 
+#include "ClientArea.h"
 #include "ControlNames.h"
 #include "FakeDestination.h"
 #include "MsgBox.h"
@@ -127,6 +128,41 @@ private Q_SLOTS:
 // The object name of the control's widget ("optBig"), as ControlNames.h
 // spells it.
 QString ObjectNameOf(Control control);
+
+// Stops the test program: the window has no T of that name, and every later
+// step would act on nothing.
+[[noreturn]] void NoSuchControl(const char* type, const QString& name);
+
+// The window's control, menu or menu item of type T by the object name the
+// window gives it: Find<QPushButton>(window, "cmdExit"), Find<ClientArea>(
+// window, "client"), or for the controls a run switches by their name in
+// ControlNames.h: Find<QPushButton>(window, Control::cmdPrint).
+template <typename T> T* Find(const QObject& window, const QString& name)
+{
+    T* found = window.findChild<T*>(name);
+    if (found == nullptr)
+        NoSuchControl(T::staticMetaObject.className(), name);
+    return found;
+}
+
+template <typename T> T* Find(const QObject& window, const char* name)
+{
+    return Find<T>(window, QString::fromLatin1(name));
+}
+
+template <typename T> T* Find(const QObject& window, Control control)
+{
+    return Find<T>(window, ObjectNameOf(control));
+}
+
+// The client area, where every control stands.
+ClientArea* ClientOf(const frmLotto& window);
+
+// Delivers a press of the control to its handler as Qt does when a click
+// arrives after the control was disabled: the button's clicked() or the
+// menu item's triggered() is sent whatever the control's state, and an
+// option button is reported selected.
+void DeliverLateClick(const frmLotto& window, const QString& name);
 
 // Whether the control (a widget or a menu item) is enabled, found by its
 // object name; false where the window has no such control.

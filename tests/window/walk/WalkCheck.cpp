@@ -1,9 +1,9 @@
 #include "WalkCheck.h"
 
+#include "Captions.h"
 #include "ClientArea.h"
 #include "LabelArray.h"
 #include "ProgramTexts.h"
-#include "ResultLabels.h"
 #include "ScrollBar.h"
 #include "SheetText.h"
 #include "TextBox.h"
@@ -123,17 +123,17 @@ QString Names(const QStringList& names)
 std::array<std::pair<QWidget*, Target>, 11> Controls(frmLotto& window)
 {
     return {{
-        {window.optBig(), Target::optBig},
-        {window.opt6(), Target::opt6},
-        {window.opt5(), Target::opt5},
-        {window.optKeno(), Target::optKeno},
-        {window.opt4(), Target::opt4},
-        {window.opt3(), Target::opt3},
-        {window.hsbHowMany(), Target::hsbHowMany},
-        {window.cmdDoQuickPick(), Target::cmdDoQuickPick},
-        {window.cmdPrint(), Target::cmdPrint},
-        {window.cmdClear(), Target::cmdClear},
-        {window.cmdExit(), Target::cmdExit},
+        {test::Find<QRadioButton>(window, Control::optBig), Target::optBig},
+        {test::Find<QRadioButton>(window, Control::opt6), Target::opt6},
+        {test::Find<QRadioButton>(window, Control::opt5), Target::opt5},
+        {test::Find<QRadioButton>(window, Control::optKeno), Target::optKeno},
+        {test::Find<QRadioButton>(window, Control::opt4), Target::opt4},
+        {test::Find<QRadioButton>(window, Control::opt3), Target::opt3},
+        {test::Find<ScrollBar>(window, Control::hsbHowMany), Target::hsbHowMany},
+        {test::Find<QPushButton>(window, Control::cmdDoQuickPick), Target::cmdDoQuickPick},
+        {test::Find<QPushButton>(window, Control::cmdPrint), Target::cmdPrint},
+        {test::Find<QPushButton>(window, Control::cmdClear), Target::cmdClear},
+        {test::Find<QPushButton>(window, "cmdExit"), Target::cmdExit},
     }};
 }
 
@@ -147,7 +147,7 @@ Target Focused(frmLotto& window, QString& other)
     }
     // The notice a screen reader hears is no control: Enter there presses
     // only an enabled "Do &Quick Picks", as on the window itself.
-    if (focus == nullptr || focus == &window || focus == window.Client() ||
+    if (focus == nullptr || focus == &window || focus == test::ClientOf(window) ||
         focus == window.findChild<QWidget*>(QStringLiteral("notice")))
         return Target::None;
     other = focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
@@ -277,30 +277,35 @@ QString Difference(WindowModel& model, WalkScene& scene)
                      Yes(widget->isEnabled()));
     }
     const std::pair<QAction*, bool> items[] = {
-        {window.mnuPrintOn(), !model.Showing()},
-        {window.mnuPrintOff(), !model.Showing()},
-        {window.mnuExit(), true},
-        {window.mnuAbout(), true},
+        {test::Find<QAction>(window, Control::mnuPrintOn), !model.Showing()},
+        {test::Find<QAction>(window, Control::mnuPrintOff), !model.Showing()},
+        {test::Find<QAction>(window, "mnuExit"), true},
+        {test::Find<QAction>(window, "mnuAbout"), true},
     };
     for (const auto& [item, enabled] : items) {
         if (item->isEnabled() != enabled)
             return QStringLiteral("enabled %1: expected %2, found %3")
                 .arg(item->objectName(), Yes(enabled), Yes(item->isEnabled()));
     }
-    if (window.txtHowMany()->isEnabled() || window.lblWhatType()->isEnabled() ||
-        window.lblHowMany()->isEnabled())
+    if (test::Find<TextBox>(window, "txtHowMany")->isEnabled() ||
+        test::Find<QLabel>(window, "lblWhatType")->isEnabled() ||
+        test::Find<QLabel>(window, "lblHowMany")->isEnabled())
         return QStringLiteral("enabled: the count box and the headings take no input");
-    if (window.mnuPrintOn()->isChecked() != model.PrintingOn() ||
-        window.mnuPrintOff()->isChecked() == model.PrintingOn())
+    if (test::Find<QAction>(window, Control::mnuPrintOn)->isChecked() != model.PrintingOn() ||
+        test::Find<QAction>(window, Control::mnuPrintOff)->isChecked() == model.PrintingOn())
         return QStringLiteral("check marks: expected Printing %1, found On %2 and Off %3")
             .arg(model.PrintingOn() ? QStringLiteral("On") : QStringLiteral("Off"),
-                 Yes(window.mnuPrintOn()->isChecked()), Yes(window.mnuPrintOff()->isChecked()));
+                 Yes(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked()),
+                 Yes(test::Find<QAction>(window, Control::mnuPrintOff)->isChecked()));
 
     // The game, the count and its echo.
     const std::pair<QRadioButton*, GameKind> games[] = {
-        {window.optBig(), GameKind::BigGame}, {window.opt6(), GameKind::Lotto},
-        {window.opt5(), GameKind::Cash5},     {window.optKeno(), GameKind::Keno},
-        {window.opt4(), GameKind::Pick4},     {window.opt3(), GameKind::Pick3},
+        {test::Find<QRadioButton>(window, Control::optBig), GameKind::BigGame},
+        {test::Find<QRadioButton>(window, Control::opt6), GameKind::Lotto},
+        {test::Find<QRadioButton>(window, Control::opt5), GameKind::Cash5},
+        {test::Find<QRadioButton>(window, Control::optKeno), GameKind::Keno},
+        {test::Find<QRadioButton>(window, Control::opt4), GameKind::Pick4},
+        {test::Find<QRadioButton>(window, Control::opt3), GameKind::Pick3},
     };
     QStringList selected;
     for (const auto& [button, game] : games) {
@@ -309,15 +314,16 @@ QString Difference(WindowModel& model, WalkScene& scene)
     }
     if (selected != QStringList{GameName(model.Game())})
         return differs("game", GameName(model.Game()), Names(selected));
-    const ScrollBar& bar = *window.hsbHowMany();
+    const ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     if (bar.value() != model.Count())
         return differs("count", QString::number(model.Count()), QString::number(bar.value()));
     if (bar.minimum() != 1 || bar.maximum() != model.Maximum())
         return differs("count's range", QStringLiteral("1 to %1").arg(model.Maximum()),
                        QStringLiteral("%1 to %2").arg(bar.minimum()).arg(bar.maximum()));
-    if (window.txtHowMany()->Text() != model.Echo())
-        return differs("txtHowMany", QStringLiteral("\"%1\"").arg(model.Echo()),
-                       QStringLiteral("\"%1\"").arg(window.txtHowMany()->Text()));
+    if (test::Find<TextBox>(window, "txtHowMany")->Text() != model.Echo())
+        return differs(
+            "txtHowMany", QStringLiteral("\"%1\"").arg(model.Echo()),
+            QStringLiteral("\"%1\"").arg(test::Find<TextBox>(window, "txtHowMany")->Text()));
 
     // MaxID and the result labels.
     if (window.MaxID() != model.MaxID())

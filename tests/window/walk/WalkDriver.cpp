@@ -137,7 +137,7 @@ QWidget* WalkDriver::FocusTarget() const
 void WalkDriver::Perform(const Action& action)
 {
     frmLotto& window = m_scene->window;
-    ScrollBar& bar = *window.hsbHowMany();
+    ScrollBar& bar = *test::Find<ScrollBar>(window, Control::hsbHowMany);
     switch (action.kind) {
     case Kind::Click:
         Click(static_cast<Target>(action.arg));
@@ -204,50 +204,50 @@ void WalkDriver::Perform(const Action& action)
 void WalkDriver::Click(Target target)
 {
     frmLotto& window = m_scene->window;
-    QWidget* client = window.Client();
+    QWidget* client = test::ClientOf(window);
     QWidget* widget = nullptr;
     switch (target) {
     case Target::optBig:
-        widget = window.optBig();
+        widget = test::Find<QRadioButton>(window, Control::optBig);
         break;
     case Target::opt6:
-        widget = window.opt6();
+        widget = test::Find<QRadioButton>(window, Control::opt6);
         break;
     case Target::opt5:
-        widget = window.opt5();
+        widget = test::Find<QRadioButton>(window, Control::opt5);
         break;
     case Target::optKeno:
-        widget = window.optKeno();
+        widget = test::Find<QRadioButton>(window, Control::optKeno);
         break;
     case Target::opt4:
-        widget = window.opt4();
+        widget = test::Find<QRadioButton>(window, Control::opt4);
         break;
     case Target::opt3:
-        widget = window.opt3();
+        widget = test::Find<QRadioButton>(window, Control::opt3);
         break;
     case Target::hsbHowMany:
-        widget = window.hsbHowMany();
+        widget = test::Find<ScrollBar>(window, Control::hsbHowMany);
         break;
     case Target::cmdDoQuickPick:
-        widget = window.cmdDoQuickPick();
+        widget = test::Find<QPushButton>(window, Control::cmdDoQuickPick);
         break;
     case Target::cmdPrint:
-        widget = window.cmdPrint();
+        widget = test::Find<QPushButton>(window, Control::cmdPrint);
         break;
     case Target::cmdClear:
-        widget = window.cmdClear();
+        widget = test::Find<QPushButton>(window, Control::cmdClear);
         break;
     case Target::cmdExit:
-        widget = window.cmdExit();
+        widget = test::Find<QPushButton>(window, "cmdExit");
         break;
     case Target::lblWhatType:
-        widget = window.lblWhatType();
+        widget = test::Find<QLabel>(window, "lblWhatType");
         break;
     case Target::lblHowMany:
-        widget = window.lblHowMany();
+        widget = test::Find<QLabel>(window, "lblHowMany");
         break;
     case Target::txtHowMany:
-        widget = window.txtHowMany();
+        widget = test::Find<TextBox>(window, "txtHowMany");
         break;
     case Target::lblSet0:
         widget = window.lblSet().Label(0);
@@ -269,20 +269,21 @@ void WalkDriver::ChooseFromMenu(MenuItem item)
 {
     frmLotto& window = m_scene->window;
     QMenuBar& bar = *window.menuBar();
-    QMenu* menu = item == MenuItem::About ? window.mnuHelp() : window.mnuTumblepick();
+    QMenu* menu = item == MenuItem::About ? test::Find<QMenu>(window, "mnuHelp")
+                                          : test::Find<QMenu>(window, "mnuTumblepick");
     QAction* choice = nullptr;
     switch (item) {
     case MenuItem::PrintOff:
-        choice = window.mnuPrintOff();
+        choice = test::Find<QAction>(window, Control::mnuPrintOff);
         break;
     case MenuItem::PrintOn:
-        choice = window.mnuPrintOn();
+        choice = test::Find<QAction>(window, Control::mnuPrintOn);
         break;
     case MenuItem::Exit:
-        choice = window.mnuExit();
+        choice = test::Find<QAction>(window, "mnuExit");
         break;
     case MenuItem::About:
-        choice = window.mnuAbout();
+        choice = test::Find<QAction>(window, "mnuAbout");
         break;
     }
     // The menu bar entry, then the sub-menu for the printing switch, then the item.
@@ -292,9 +293,10 @@ void WalkDriver::ChooseFromMenu(MenuItem item)
         if (menu->isVisible()) {
             QTest::mouseClick(
                 menu, Qt::LeftButton, Qt::NoModifier,
-                menu->actionGeometry(window.mnuPrintOptions()->menuAction()).center());
+                menu->actionGeometry(test::Find<QMenu>(window, "mnuPrintOptions")->menuAction())
+                    .center());
         }
-        menu = window.mnuPrintOptions();
+        menu = test::Find<QMenu>(window, "mnuPrintOptions");
         // The sub-menu opens from a timer of its own.
         QElapsedTimer opening;
         opening.start();
@@ -340,8 +342,8 @@ void WalkDriver::Key(int key, Qt::KeyboardModifiers modifiers)
 
 void WalkDriver::DragThumb(int value)
 {
-    ScrollBar& bar = *m_scene->window.hsbHowMany();
-    TextBox& echo = *m_scene->window.txtHowMany();
+    ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, Control::hsbHowMany);
+    TextBox& echo = *test::Find<TextBox>(m_scene->window, "txtHowMany");
     const QRect thumb = test::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     const QRect groove = test::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
     const QPoint grip = thumb.center();
@@ -377,7 +379,7 @@ void WalkDriver::DragThumb(int value)
 
 void WalkDriver::Hold(const Action& action)
 {
-    ScrollBar& bar = *m_scene->window.hsbHowMany();
+    ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, Control::hsbHowMany);
     static const QStyle::SubControl parts[] = {
         QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider,
         QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarAddLine};
@@ -393,7 +395,7 @@ void WalkDriver::Hold(const Action& action)
 
 void WalkDriver::Wheel(int direction)
 {
-    ScrollBar& bar = *m_scene->window.hsbHowMany();
+    ScrollBar& bar = *test::Find<ScrollBar>(m_scene->window, Control::hsbHowMany);
     const QPointF at = bar.rect().center();
     QWheelEvent event(at, bar.mapToGlobal(at), QPoint(), QPoint(0, direction < 0 ? 120 : -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

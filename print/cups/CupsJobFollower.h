@@ -9,6 +9,7 @@
 // is a scheduler that cannot be asked. Every wait on the scheduler ends at the control's deadline
 // or its stop, so leaving the program is never held up by it.
 
+#include "FollowControl.h"
 #include "HandOverResult.h"
 #include "JobNews.h"
 

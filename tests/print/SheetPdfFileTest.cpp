@@ -1,7 +1,8 @@
 // Saving a sheet as a PDF file: what is written, the name and paper offered,
 // and that a save that fails (a folder's name, a read-only folder, a full
 // disk) says so and leaves nothing half-written. ctest runs it inside
-// tests/support/with-small-disks, which provides the last two.
+// tests/support/with-small-disks, which provides the last two where the
+// machine lets it make a mount namespace.
 
 #include "SheetPdfFile.h"
 
@@ -125,6 +126,10 @@ void SheetPdfFileTest::failedSaveSaysWhyAndLeavesNothing()
         folder = scratch.path();
         QVERIFY(QDir(folder).mkdir(name));
     } else {
+        // Where the helper could make no disks it says why, and the case skips.
+        const QString missing = qEnvironmentVariable("TUMBLEPICK_NO_SMALL_DISKS");
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
         folder = qEnvironmentVariable(qPrintable(folder));
         if (folder.isEmpty())
             QFAIL("no small disk: run this test through tests/support/with-small-disks");

@@ -1,9 +1,9 @@
-// The About box and the three ways out of the program: the "E&xit" button
-// (also Escape), the "E&xit" menu item and closing the window, and a signal
-// that asks the program to end. Every way out discards a sheet that has not
-// been sent with "&Print"; a sheet that "&Print" is still handing over is
-// waited for, with the window answering, and when it does not get to the
-// printer the user is told, and may save it, before the program ends.
+// The three ways out of the program: the "E&xit" button (also Escape), the
+// "E&xit" menu item and closing the window, and a signal that asks the
+// program to end. Every way out discards a sheet that has not been sent with
+// "&Print"; a sheet that "&Print" is still handing over is waited for, with
+// the window answering, and when it does not get to the printer the user is
+// told, and may save it, before the program ends.
 
 #include "MsgBox.h"
 #include "ProgramEnd.h"
@@ -21,14 +21,6 @@
 namespace tumblepick {
 
 namespace {
-
-QString AboutText()
-{
-    // The two paragraphs are parted by line feed, carriage return, line
-    // feed, carriage return, in that order.
-    const QString paragraphBreak = QString(QChar(10)) + QChar(13) + QChar(10) + QChar(13);
-    return VersionLine + paragraphBreak + QStringLiteral("Lakemark Flag graphic Corel.");
-}
 
 // The hand-over keeps to its own limit and tells its failure at it; the
 // wait lasts a little longer, so that the failure is told rather than cut
@@ -53,15 +45,6 @@ QString HandOverWaitText(std::chrono::milliseconds limit, bool tellsFailure)
 }
 
 } // namespace
-
-void frmLotto::mnuAbout_Click()
-{
-    // Chosen right behind a way out, the box would open over a program that
-    // is ending.
-    if (!TakesInput(*m_mnuAbout))
-        return;
-    MsgBox(AboutText(), AboutTitle, MsgBoxStyle::Information, this);
-}
 
 void frmLotto::cmdExit_Click()
 {

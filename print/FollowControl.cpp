@@ -1,4 +1,4 @@
-#include "JobNews.h"
+#include "FollowControl.h"
 
 #include <algorithm>
 

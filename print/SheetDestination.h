@@ -2,6 +2,7 @@
 // Where a finished sheet goes. A destination is asked from a worker thread,
 // never from the window's, and answers with what became of the sheet.
 
+#include "FollowControl.h"
 #include "HandOverResult.h"
 #include "JobNews.h"
 #include "PrinterDocument.h"

@@ -1,0 +1,70 @@
+# The metainfo's releases, read from debian/changelog, the one place a
+# release is written down. Each upstream version is one release (Debian's
+# revisions of it are not releases of the program), dated by its first entry
+# and described by the items of all its entries. Sets, in the caller's scope:
+#   TUMBLEPICK_RELEASES      the <release> elements, newest first
+#   TUMBLEPICK_RELEASE_DATE  the newest release's date, YYYY-MM-DD
+# and stops the configure step when the newest release is not PROJECT_VERSION.
+function(tumblepick_read_releases changelog)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+  file(STRINGS ${changelog} lines)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  set(versions "")
+  set(version "")
+  set(item "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[a-z0-9][a-z0-9.+-]* \\(([^)]+)\\) ")
+      set(version ${CMAKE_MATCH_1})
+      string(REGEX REPLACE "-[^-]*$" "" version "${version}")
+      if(NOT version IN_LIST versions)
+        list(APPEND versions ${version})
+        set(items_${version} "")
+      endif()
+    elseif(line MATCHES "^  [*] (.*)$")
+      set(item "${CMAKE_MATCH_1}")
+      list(APPEND items_${version} "${item}")
+    elseif(line MATCHES "^    (.*)$" AND items_${version})
+      # A continued item: the last one grows by the line.
+      list(POP_BACK items_${version} item)
+      list(APPEND items_${version} "${item} ${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+      list(FIND months ${CMAKE_MATCH_2} month)
+      math(EXPR month "${month} + 1")
+      string(LENGTH "${CMAKE_MATCH_1}" day_length)
+      set(day ${CMAKE_MATCH_1})
+      if(day_length EQUAL 1)
+        set(day 0${day})
+      endif()
+      if(month LESS 10)
+        set(month 0${month})
+      endif()
+      # Entries run newest first, so the last one read is the release's first.
+      set(date_${version} "${CMAKE_MATCH_3}-${month}-${day}")
+    endif()
+  endforeach()
+  if(NOT versions)
+    message(FATAL_ERROR "${changelog} names no release")
+  endif()
+  list(GET versions 0 newest)
+  if(NOT newest VERSION_EQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "the newest release in ${changelog} is ${newest}, "
+                        "but the project's version is ${PROJECT_VERSION}")
+  endif()
+
+  set(releases "")
+  foreach(version IN LISTS versions)
+    string(APPEND releases
+      "    <release version=\"${version}\" date=\"${date_${version}}\">\n"
+      "      <description>\n        <ul>\n")
+    foreach(item IN LISTS items_${version})
+      string(REPLACE "&" "&amp;" item "${item}")
+      string(REPLACE "<" "&lt;" item "${item}")
+      string(REPLACE ">" "&gt;" item "${item}")
+      string(APPEND releases "          <li>${item}</li>\n")
+    endforeach()
+    string(APPEND releases "        </ul>\n      </description>\n    </release>\n")
+  endforeach()
+  string(REGEX REPLACE "\n$" "" releases "${releases}")
+  set(TUMBLEPICK_RELEASES "${releases}" PARENT_SCOPE)
+  set(TUMBLEPICK_RELEASE_DATE "${date_${newest}}" PARENT_SCOPE)
+endfunction()
