@@ -6,7 +6,9 @@
 // rounds, the labels floor (a plain Qt window that makes the same 20 boxed
 // labels over the flag on Enter) and the bare Qt window (a key and one
 // repaint) are measured the same way. With --before, an earlier build's Lotto
-// run of 20 is measured too, in turns with the program's at the end.
+// run of 20 is measured too, in turns with the program's at the end; with
+// TUMBLEPICK_BENCH_POINTER=window set, the pointer rests on the window's flag
+// through those turns instead of on the desktop.
 //
 //   tumblepick_run_bench [--rounds N] [--csv FILE] [--before PROGRAM]
 //                        PROGRAM LABELS_FLOOR BARE_WINDOW
@@ -167,6 +169,15 @@ double Ratio(double value, double floor)
     return floor > 0 ? value / floor : 0;
 }
 
+// Whether the turns rest the pointer on the window. Both builds then pay Qt's
+// pointer queries for the widgets a run shows, as a user who has just
+// clicked in the window does; the floors are not in the turns.
+bool PointerOnTheWindow()
+{
+    const char* where = std::getenv("TUMBLEPICK_BENCH_POINTER");
+    return where != nullptr && std::strcmp(where, "window") == 0;
+}
+
 // Lotto 20, cleared by Tab and Space, by the program and by an earlier build
 // in turns of a few rounds each, so that both meet the machine as it is at
 // the time. The two windows share their title, so only one is open at once.
@@ -184,7 +195,10 @@ void CompareWithEarlierBuild(XSession& session, Driver& drive, const std::string
             const pid_t pid = drive.Start(session, build.path, ProgramTitle, build.subject);
             drive.Focus(ProgramTitle);
             drive.CountToMaximum();
-            drive.RestOnTheDesktop();
+            if (PointerOnTheWindow())
+                drive.Rest();
+            else
+                drive.RestOnTheDesktop();
             // The first run of each turn warms the build up and is not counted.
             for (int round = -1; round < count; ++round) {
                 drive.Focus(ProgramTitle);
@@ -325,8 +339,9 @@ int main(int argc, char* argv[])
     std::printf("  Lotto 20 runs over half a frame (%.1f ms): %d of %zu (goal 0)\n", HalfFrameMs,
                 overHalfFrame, lotto.size());
     if (!arguments.before.empty()) {
-        std::printf("Lotto 20 in turns of %d rounds, program and earlier build (ms)\n",
-                    RoundsPerTurn);
+        std::printf("Lotto 20 in turns of %d rounds, program and earlier build, the pointer on "
+                    "the %s (ms)\n",
+                    RoundsPerTurn, PointerOnTheWindow() ? "window" : "desktop");
         PrintHeader();
         samples.PrintRow("tumblepick", "lotto20_in_turns_ms", "ms");
         samples.PrintRow("earlier_build", "lotto20_in_turns_ms", "ms");

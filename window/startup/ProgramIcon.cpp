@@ -1,9 +1,6 @@
 #include "ProgramIcon.h"
 
-#include "ImageOfFormat.h"
 #include "ProgramInfo.h"
-
-#include <QPixmap>
 
 namespace tumblepick {
 
@@ -11,8 +8,7 @@ QIcon BuiltInProgramIcon()
 {
     QIcon builtIn;
     for (const int size : {16, 32, 48})
-        builtIn.addPixmap(QPixmap::fromImage(
-            ReadImageOfFormat(QStringLiteral(":/icons/tumblepick-%1.png").arg(size), "png")));
+        builtIn.addFile(QStringLiteral(":/icons/tumblepick-%1.png").arg(size));
     return builtIn;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The window's icon: the flag built into the program, which the window
 // starts with, and the flag from the desktop's icon theme, where the
-// installed program put it at every size a dock or task bar asks for. The
-// built-in one is read without loading an image plugin (ImageOfFormat.h).
+// installed program put it at every size a dock or task bar asks for.
 
 #include <QIcon>
 

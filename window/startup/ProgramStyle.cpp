@@ -1,116 +1,14 @@
 #include "ProgramStyle.h"
 
-#include "ImageOfFormat.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QIconEngine>
-#include <QPainter>
-#include <QPixmap>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
-#include <optional>
 
 namespace tumblepick {
 
 namespace {
-
-// The arrow's files, "toolbar-ext-h-16.png" or "toolbar-ext-h-rtl-16.png"
-// and so on, told apart by hand: a name filter would compile a regular
-// expression, and the first one brings in some 400 KB of pcre2's code and
-// its compiled patterns for good.
-bool IsArrowFile(QStringView file, bool rightToLeft)
-{
-    const QStringView prefix = u"toolbar-ext-h-";
-    if (!file.startsWith(prefix) || !file.endsWith(u".png"))
-        return false;
-    const QStringView rest = file.sliced(prefix.size());
-    return rightToLeft ? rest.startsWith(u"rtl-") : !rest.isEmpty() && rest.front().isDigit();
-}
-
-// Every size Qt's common style carries the arrow in (they differ between Qt
-// versions), as the style itself would add them; a null icon where there
-// are none.
-QIcon ReadArrow(bool rightToLeft)
-{
-    const QDir images(QStringLiteral(":/qt-project.org/styles/commonstyle/images"));
-    QIcon arrow;
-    for (const QString& file : images.entryList()) {
-        if (!IsArrowFile(file, rightToLeft))
-            continue;
-        const QImage image = ReadImageOfFormat(images.filePath(file), "png");
-        if (!image.isNull())
-            arrow.addPixmap(QPixmap::fromImage(image));
-    }
-    return arrow;
-}
-
-// The menu bar's arrow, read when it is first drawn or measured. The bar
-// makes its arrow's button as it is made, at every start, and shows it only
-// when the menus do not fit across the window, which the program's two
-// never do: reading the pictures then took about 0.8 ms of the start.
-class ArrowIconEngine final : public QIconEngine
-{
-public:
-    ArrowIconEngine(bool rightToLeft, const QStyle* base) : m_rightToLeft(rightToLeft), m_base(base)
-    {
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        Arrow().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-    // Asked in the screen's pixels (Qt multiplies by the pixel ratio first),
-    // so the arrow's own pictures are asked at a ratio of one; the size the
-    // arrow has at a size asked for is the size of that picture.
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Arrow().pixmap(size, 1.0, mode, state);
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return pixmap(size, mode, state).size();
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return Arrow().availableSizes(mode, state);
-    }
-
-    // Qt's own files are built into Qt: the arrow is never missing, so
-    // asking whether it is need not read it.
-    bool isNull() override { return false; }
-
-    QIconEngine* clone() const override { return new ArrowIconEngine(*this); }
-
-private:
-    const QIcon& Arrow()
-    {
-        if (!m_arrow) {
-            m_arrow = ReadArrow(m_rightToLeft);
-            if (m_arrow->isNull() && m_base != nullptr) {
-                QStyleOption option;
-                option.direction = m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-                m_arrow =
-                    m_base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
-            }
-        }
-        return *m_arrow;
-    }
-
-    bool m_rightToLeft = false;
-    // The base style, whose own arrow stands in should a later Qt name its
-    // files otherwise.
-    QPointer<const QStyle> m_base;
-    std::optional<QIcon> m_arrow; // once read
-};
 
 class ProgramStyle final : public QProxyStyle
 {
@@ -142,16 +40,6 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
-    }
-
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
-                       const QWidget* widget) const override
-    {
-        if (which != SP_ToolBarHorizontalExtensionButton)
-            return QProxyStyle::standardIcon(which, option, widget);
-        const bool rightToLeft = option != nullptr ? option->direction == Qt::RightToLeft
-                                                   : QGuiApplication::isRightToLeft();
-        return QIcon(new ArrowIconEngine(rightToLeft, baseStyle()));
     }
 };
 
