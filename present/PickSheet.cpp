@@ -78,18 +78,18 @@ SetLayout LayoutOf(GameKind game)
 
 } // namespace
 
-void PrintHeader(Printer& printer)
+void PrintHeader(PrinterDocument& sheet)
 {
-    printer.SetCurrentX(SheetMargin);
-    printer.SetCurrentY(SheetMargin);
-    printer.Print({{0, WindowTitle}});
+    sheet.SetCurrentX(SheetMargin);
+    sheet.SetCurrentY(SheetMargin);
+    sheet.Print({{0, WindowTitle}});
     // The end of the line has brought the position back to the left edge.
-    printer.SetCurrentX(SheetMargin);
-    printer.Print({{0, SheetGreeting}});
-    printer.Print({});
+    sheet.SetCurrentX(SheetMargin);
+    sheet.Print({{0, SheetGreeting}});
+    sheet.Print({});
 }
 
-void PrintSet(Printer& printer, GameKind game, std::int16_t setNumber, const Set& numbers)
+void PrintSet(PrinterDocument& sheet, GameKind game, std::int16_t setNumber, const Set& numbers)
 {
     const SetLayout layout = LayoutOf(game);
     std::size_t next = 0;
@@ -111,9 +111,9 @@ void PrintSet(Printer& printer, GameKind game, std::int16_t setNumber, const Set
                 items.append({slot.dashColumn, QString::fromLatin1(slot.dash)});
             items.append({slot.numberColumn, NumberText(numbers[next++])});
         }
-        printer.Print(items);
+        sheet.Print(items);
     }
-    printer.Print({});
+    sheet.Print({});
 }
 
 } // namespace tumblepick

@@ -1,6 +1,7 @@
 #include "JobFollowing.h"
 
-#include <QMetaObject>
+#include "WorkerPost.h"
+
 #include <list>
 #include <mutex>
 #include <system_error>
@@ -10,12 +11,12 @@
 namespace tumblepick {
 
 // Shared by the owner and every follower thread, so either may outlive the
-// other; the receiver is null once the owner has gone.
+// other; the link is dropped once the owner has gone.
 struct JobFollowing::Shared
 {
-    mutable std::mutex mutex;
-    QObject* receiver = nullptr; // guarded by mutex
+    std::shared_ptr<ReceiverLink> link;
     std::function<void(const JobNews&)> tell;
+    mutable std::mutex mutex;
     std::list<std::shared_ptr<FollowControl>> controls; // guarded by mutex
 };
 
@@ -37,14 +38,15 @@ JobNews AskDestination(SheetDestination& destination, const HandOverResult& acce
 JobFollowing::JobFollowing(QObject* receiver, std::function<void(const JobNews&)> tell)
     : m_shared(std::make_shared<Shared>())
 {
-    m_shared->receiver = receiver;
+    m_shared->link = std::make_shared<ReceiverLink>(receiver);
     m_shared->tell = std::move(tell);
 }
 
 JobFollowing::~JobFollowing()
 {
+    // News comes only while the owner is there.
+    m_shared->link->Drop();
     const std::lock_guard lock(m_shared->mutex);
-    m_shared->receiver = nullptr;
     for (const auto& control : m_shared->controls) {
         control->Stop();
     }
@@ -72,17 +74,16 @@ void JobFollowing::Follow(const std::shared_ptr<SheetDestination>& destination,
         const JobNews news = AskDestination(*destination, accepted, *control);
         const std::lock_guard lock(shared->mutex);
         shared->controls.remove(control);
-        // News comes only while the owner is there; a post that lands after
-        // the receiver has gone is dropped with it.
-        if (QObject* receiver = shared->receiver; receiver && news.IsNews()) {
-            QMetaObject::invokeMethod(
-                receiver, [tell = shared->tell, news] { tell(news); }, Qt::QueuedConnection);
-        }
+        return news;
+    };
+    const auto tell = [tell = m_shared->tell](const JobNews& news) {
+        if (news.IsNews())
+            tell(news);
     };
     try {
         // Detached: the thread keeps its own share of what it uses, and
         // nobody ever waits for it.
-        std::thread(follow).detach();
+        RunThenPost(m_shared->link, follow, tell).detach();
     } catch (const std::system_error&) {
         const std::lock_guard lock(m_shared->mutex);
         m_shared->controls.remove(control);

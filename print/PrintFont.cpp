@@ -1,8 +1,6 @@
 #include "PrintFont.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QPdfWriter>
 
 namespace tumblepick {
 
@@ -16,18 +14,6 @@ QFont PrintFont(double points)
     font.setFixedPitch(true);
     font.setKerning(false);
     return font;
-}
-
-PrintMetrics PrintFontMetrics(double points)
-{
-    // A PDF writer into memory is a paint device of any resolution that needs
-    // no window system and no printer; nothing is written to it.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter device(&buffer);
-    device.setResolution(PrintDotsPerInch);
-    return PrintFontMetrics(points, device);
 }
 
 PrintMetrics PrintFontMetrics(double points, const QPaintDevice& device)

@@ -4,7 +4,7 @@
 // printed at 12 points where the paper is wide enough, and smaller, down to
 // the smallest size still easy to read, where it is not.
 
-#include "PrinterDocument.h"
+#include "SheetLayout.h"
 #include "TwipUnit.h"
 
 #include <QFont>
@@ -25,9 +25,8 @@ inline constexpr double SmallestPrintFontPoints = 6;
 QFont PrintFont(double points = PrintFontPoints);
 
 // The cell width (horizontalAdvance of one character) and line height of
-// PrintFont(points), measured on a 1440-dpi paint device so both come in twips.
-PrintMetrics PrintFontMetrics(double points = PrintFontPoints);
-// The same, measured on a device of that resolution the caller already has.
+// PrintFont(points), measured on device, a 1440-dpi paint device, so that
+// both come in twips.
 PrintMetrics PrintFontMetrics(double points, const QPaintDevice& device);
 
 // The characters of text, each once and in order, that PrintFont() cannot

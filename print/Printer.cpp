@@ -1,7 +1,7 @@
 #include "Printer.h"
 
 #include "JobFollowing.h"
-#include "PrintFont.h"
+#include "WorkerPost.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -29,10 +29,9 @@ struct HandOverJob
 {
     std::mutex mutex;
     std::condition_variable finished;
-    bool done = false;           // guarded by mutex
-    HandOverResult result;       // guarded by mutex until done
-    Printer* receiver = nullptr; // guarded by mutex; null once the Printer is going away
-    std::thread worker;          // touched on the Printer's thread only
+    bool done = false;     // guarded by mutex
+    HandOverResult result; // guarded by mutex until done
+    std::thread worker;    // touched on the Printer's thread only
     // The sheet as it was sent; set before the worker starts, then only read.
     std::optional<PrinterDocument> sheet;
     quint64 sentRevision = 0; // the document's revision when it was handed over
@@ -55,18 +54,17 @@ HandOverResult AskDestination(SheetDestination& destination, const PrinterDocume
 struct Printer::State
 {
     std::shared_ptr<SheetDestination> destination;
-    // The print font is measured when the first line is printed, not when
-    // the window is built: most runs print nothing.
-    PrinterDocument document{std::function<PrintMetrics()>([] { return PrintFontMetrics(); })};
-    quint64 revision = 0; // goes up whenever the document's contents change
+    // Dropped when the Printer goes, so that a late worker tells nobody.
+    std::shared_ptr<ReceiverLink> link;
+    PrinterDocument document;
     std::shared_ptr<HandOverJob> inFlight;
     bool sendWhenFree = false; // EndDoc asked for a newer sheet while one was on its way
     std::unique_ptr<JobFollowing> following; // made with the Printer, which it tells
     // The sheet of the last hand-over, when it failed.
     std::optional<PrinterDocument> unprinted;
 
-    // Runs on the worker thread: asks the destination, then posts the result
-    // to the Printer's thread unless the Printer has said goodbye.
+    // Runs on the worker thread: asks the destination and keeps the result
+    // in the job.
     static void Run(const std::shared_ptr<HandOverJob>& job,
                     const std::shared_ptr<SheetDestination>& destination);
 
@@ -82,12 +80,6 @@ void Printer::State::Run(const std::shared_ptr<HandOverJob>& job,
     const std::lock_guard lock(job->mutex);
     job->result = std::move(result);
     job->done = true;
-    // Posting under the lock means the Printer cannot be destroyed between the
-    // check and the post; a post that lands is dropped with the Printer.
-    if (Printer* receiver = job->receiver) {
-        QMetaObject::invokeMethod(
-            receiver, [receiver, job] { Finish(*receiver, job); }, Qt::QueuedConnection);
-    }
     job->finished.notify_all();
 }
 
@@ -102,14 +94,13 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     }
     state.inFlight.reset();
     const HandOverResult result = job->result;
-    bool unchanged = state.revision == job->sentRevision;
+    bool unchanged = state.document.Revision() == job->sentRevision;
     // A sheet that may still print is not kept for another "&Print" either:
     // a second press could print it twice.
     if ((!result.IsFailure() || result.mayStillPrint) && unchanged) {
         // Only the sheet that was sent is forgotten; one killed and written
         // anew while the hand-over ran stays pending.
         state.document.Clear();
-        ++state.revision;
         unchanged = false;
     }
     if (result.IsFailure()) {
@@ -140,6 +131,7 @@ Printer::Printer(std::unique_ptr<SheetDestination> destination, QObject* parent)
         throw std::invalid_argument("a Printer needs a destination");
     }
     m_state->destination = std::move(destination);
+    m_state->link = std::make_shared<ReceiverLink>(this);
     m_state->following = std::make_unique<JobFollowing>(
         this, [this](const JobNews& news) { emit JobNewsArrived(news); });
 }
@@ -148,6 +140,7 @@ Printer::~Printer()
 {
     // Following a printed sheet never holds up the end.
     m_state->following.reset();
+    m_state->link->Drop();
     const std::shared_ptr<HandOverJob> job = m_state->inFlight;
     if (!job) {
         return;
@@ -156,32 +149,15 @@ Printer::~Printer()
     // hand-over and withdraws what it made of it, within this wait.
     m_state->destination->Abandon();
     std::unique_lock lock(job->mutex);
-    job->receiver = nullptr;
     const bool done = job->finished.wait_for(lock, FarewellWait, [&job] { return job->done; });
     lock.unlock();
     if (done) {
         job->worker.join();
     } else {
-        // The worker holds its own share of the job, the destination and the
-        // copy of the sheet, and finds no receiver when it is done.
+        // The worker holds its own share of the job, the destination, the
+        // copy of the sheet and the link, and finds it dropped when it is done.
         job->worker.detach();
     }
-}
-
-void Printer::SetCurrentX(double twips)
-{
-    m_state->document.SetCurrentX(twips);
-}
-
-void Printer::SetCurrentY(double twips)
-{
-    m_state->document.SetCurrentY(twips);
-}
-
-void Printer::Print(const PrintStatement& items)
-{
-    m_state->document.Print(items);
-    ++m_state->revision;
 }
 
 void Printer::EndDoc()
@@ -191,26 +167,28 @@ void Printer::EndDoc()
     }
     if (m_state->inFlight) {
         // The sheet on its way is not sent twice; a newer one waits its turn.
-        if (m_state->revision != m_state->inFlight->sentRevision) {
+        if (m_state->document.Revision() != m_state->inFlight->sentRevision) {
             m_state->sendWhenFree = true;
         }
         return;
     }
     auto job = std::make_shared<HandOverJob>();
-    job->receiver = this;
-    job->sentRevision = m_state->revision;
+    job->sentRevision = m_state->document.Revision();
     job->deadline = std::chrono::steady_clock::now() + m_state->destination->TimeLimit();
     // The worker gets a copy of the sheet: the pending one stays here
     // until the destination has taken it.
     job->sheet = m_state->document;
     try {
-        job->worker = std::thread(&State::Run, job, m_state->destination);
+        job->worker = RunThenPost(
+            m_state->link,
+            [job, destination = m_state->destination] { State::Run(job, destination); },
+            [this, job] { State::Finish(*this, job); });
     } catch (const std::system_error& error) {
         const HandOverResult failure{HandOverKind::Unexpected,
                                      QStringLiteral("No thread could be started to send it (%1).")
                                          .arg(QString::fromLocal8Bit(error.what()))};
         QMetaObject::invokeMethod(
-            this, [this, failure] { emit SheetNotPrinted(failure, HasPendingDocument()); },
+            this, [this, failure] { emit SheetNotPrinted(failure, m_state->document.IsPending()); },
             Qt::QueuedConnection);
         return;
     }
@@ -224,12 +202,6 @@ void Printer::KillDoc()
         return;
     }
     m_state->document.Clear();
-    ++m_state->revision;
-}
-
-bool Printer::HasPendingDocument() const
-{
-    return m_state->document.IsPending();
 }
 
 bool Printer::IsHandingOver() const
@@ -262,6 +234,11 @@ std::chrono::milliseconds Printer::HandOverTimeLeft() const
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(
         m_state->inFlight->deadline - std::chrono::steady_clock::now());
     return std::max(left, std::chrono::milliseconds::zero());
+}
+
+PrinterDocument& Printer::Document()
+{
+    return m_state->document;
 }
 
 const PrinterDocument& Printer::Document() const

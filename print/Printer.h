@@ -30,11 +30,6 @@ public:
     // and waited for a few seconds.
     ~Printer() override;
 
-    void SetCurrentX(double twips);
-    void SetCurrentY(double twips);
-    // One print statement: the items, then the end of the line.
-    void Print(const PrintStatement& items);
-
     // Sends the pending document; with none pending nothing is sent and
     // nothing reported. While a hand-over is under way the sheet on its way is
     // not sent twice; a newer sheet (the earlier one cleared and a new one
@@ -43,7 +38,6 @@ public:
     // Discards the pending document; with none pending nothing happens.
     void KillDoc() override;
 
-    bool HasPendingDocument() const;
     bool IsHandingOver() const;
     // Waits at most msecs for a hand-over in flight; true when none is left.
     bool WaitForHandOver(int msecs);
@@ -51,6 +45,9 @@ public:
     // left; zero when none is in flight or it has overrun its limit.
     std::chrono::milliseconds HandOverTimeLeft() const;
 
+    // The pending document, written to directly; what is written after a
+    // sheet was sent is a newer sheet.
+    PrinterDocument& Document();
     const PrinterDocument& Document() const;
     // The sheet as the last hand-over sent it, when that hand-over failed,
     // whether or not it is still pending (leaving or "&Clear" may have thrown

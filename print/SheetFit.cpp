@@ -13,10 +13,10 @@ namespace {
 
 // Where the rightmost character of the sheet ends, in twips: each item's
 // place plus the width the font really gives its text.
-double WidestLine(const PrinterDocument& document, const QFontMetricsF& metrics)
+double WidestLine(const SheetLayout& layout, const QFontMetricsF& metrics)
 {
     double widest = 0;
-    for (const PrintedLine& line : document.Lines()) {
+    for (const PrintedLine& line : layout.lines) {
         for (const PlacedItem& item : line.items)
             widest = std::max(widest, item.x + metrics.horizontalAdvance(item.text));
     }
@@ -36,8 +36,8 @@ SheetFit FitAcross(const PrinterDocument& document, double printableWidth,
     for (;;) {
         fit.points = points;
         // Measured on the page's own device instead of a new one each try.
-        fit.document = document.LaidOutWith(PrintFontMetrics(points, device));
-        fit.widest = WidestLine(fit.document, QFontMetricsF(PrintFont(points), &device));
+        fit.layout = LayOut(document, PrintFontMetrics(points, device));
+        fit.widest = WidestLine(fit.layout, QFontMetricsF(PrintFont(points), &device));
         fit.fits = fit.widest <= printableWidth + Tolerance;
         if (fit.fits || points <= SmallestPrintFontPoints)
             return fit;

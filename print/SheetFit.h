@@ -10,7 +10,7 @@
 // it; a place put in twips, such as the header's one-inch indent, is a
 // distance on the paper and stays where it is.
 
-#include "PrinterDocument.h"
+#include "SheetLayout.h"
 
 class QPaintDevice;
 
@@ -24,7 +24,7 @@ struct SheetFit
     double points = 0;
     double widest = 0;
     // The sheet laid out for that size.
-    PrinterDocument document{PrintMetrics{}};
+    SheetLayout layout;
 };
 
 // device is the 1440-dpi device the sheet is painted on. Without a fit the

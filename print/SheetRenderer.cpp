@@ -29,8 +29,8 @@ RenderResult Failure(const QString& why)
 QString TextOf(const PrinterDocument& document)
 {
     QString text;
-    for (const PrintedLine& line : document.Lines()) {
-        for (const PlacedItem& item : line.items)
+    for (const WrittenStatement& statement : document.Statements()) {
+        for (const PrintItem& item : statement.items)
             text += item.text;
     }
     return text;
@@ -103,8 +103,8 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
     const SheetFit fit = FitAcross(document, pageWidth, writer);
     if (!fit.fits)
         return Failure(NoFitReason(pageWidth, fit.widest));
-    const PrinterDocument& sheet = fit.document;
-    const double lineHeight = sheet.Metrics().lineHeight;
+    const SheetLayout& sheet = fit.layout;
+    const double lineHeight = sheet.metrics.lineHeight;
     if (lineHeight > pageHeight)
         return Failure(QStringLiteral("The sheet could not be prepared for printing: "
                                       "the printer's page has no room for one line."));
@@ -127,7 +127,7 @@ RenderResult RenderSheetPdf(const PrinterDocument& document, const PageGeometry&
     double pageTop = 0;
     bool pageHasInk = false;
     int pages = 1;
-    for (const PrintedLine& line : sheet.Lines()) {
+    for (const PrintedLine& line : sheet.lines) {
         if (line.items.isEmpty())
             continue;
         double top = line.y - pageTop;

@@ -1,8 +1,9 @@
 #pragma once
 // Paints a printer document into a PDF with QPdfWriter, page by page. The
-// renderer owns no printer and sends nothing; it only turns lines placed in
-// twips into pages of the given size, starting a new page when a line would
-// pass the bottom of the printable area. It sends no sheet that would not come
+// renderer owns no printer and sends nothing; it lays the statements out for
+// the print font at the size that fits (the only layout a sheet gets) and
+// turns the lines into pages of the given size, starting a new page when a
+// line would pass the bottom of the printable area. It sends no sheet that would not come
 // out whole: one whose print font cannot draw its characters, or whose widest
 // line does not fit across the page even in the smallest legible print.
 

@@ -55,12 +55,12 @@ void frmLottoHost::ShowSet(std::int16_t index, GameKind game, const Set& numbers
 
 void frmLottoHost::PrintHeader()
 {
-    tumblepick::PrintHeader(m_window.printer());
+    tumblepick::PrintHeader(m_window.printer().Document());
 }
 
 void frmLottoHost::PrintSet(GameKind game, std::int16_t setNumber, const Set& numbers)
 {
-    tumblepick::PrintSet(m_window.printer(), game, setNumber, numbers);
+    tumblepick::PrintSet(m_window.printer().Document(), game, setNumber, numbers);
 }
 
 void frmLottoHost::SetChecked(Control menuItem, bool checked)

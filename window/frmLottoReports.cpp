@@ -101,7 +101,7 @@ void frmLotto::OfferToSaveSheet(const QString& text, const PrinterDocument& shee
                     this) == MsgBoxOffered) {
         // Nothing can take the sheet while the box is up, but a sheet that is
         // gone is not saved as an empty file.
-        if (kept && !m_printer->HasPendingDocument())
+        if (kept && !m_printer->Document().IsPending())
             return;
         const QString path =
             SaveDialog(QStringLiteral("Save the Pick Sheet as PDF"), SuggestedPath(),

@@ -93,14 +93,7 @@ public:
     }
 
 private:
-    StepFailure Connect()
-    {
-        HandOverResult connected = m_session.Connect(m_limits.connectMs);
-        if (connected.IsFailure()) {
-            return connected;
-        }
-        return std::nullopt;
-    }
+    StepFailure Connect() { return m_session.Connect(m_limits.connectMs); }
 
     StepFailure FindDefault()
     {
@@ -228,7 +221,7 @@ private:
             failure.mayStillPrint = m_documentSent;
             return failure;
         };
-        if (cleanup.Connect(m_limits.connectMs).IsFailure()) {
+        if (cleanup.Connect(m_limits.connectMs)) {
             return unsettled(m_jobId);
         }
         QList<int> left{m_jobId};

@@ -1,12 +1,13 @@
 #include "CupsJobFollower.h"
 
 #include "CupsIpp.h"
+#include "CupsSession.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <cups/cups.h>
-#include <memory>
+#include <optional>
 
 namespace tumblepick {
 namespace {
@@ -231,31 +232,9 @@ bool IsDoneWith(int state)
     return state >= IPP_JSTATE_CANCELED;
 }
 
-int KeepWaiting(http_t*, void* data)
-{
-    return static_cast<const FollowControl*>(data)->ShouldEnd() ? 0 : 1;
-}
-
-int MsLeft(const FollowControl& control)
-{
-    using namespace std::chrono;
-    const auto left =
-        duration_cast<milliseconds>(control.Deadline() - FollowControl::Clock::now()).count();
-    return static_cast<int>(std::clamp<long long>(left, 0, 5000));
-}
-
-struct CloseHttp
-{
-    void operator()(http_t* http) const { httpClose(http); }
-};
-
-// A scheduler that wants a login to show a job gets none: CUPS would
-// otherwise ask for a password on the terminal. The callback belongs to this
-// thread.
-const char* NoPassword(const char*, http_t*, const char*, const char*, void*)
-{
-    return nullptr;
-}
+// A connection to the scheduler that cannot be made within this time is
+// tried again at the next look.
+constexpr int ConnectMs = 5000;
 
 } // namespace
 
@@ -264,24 +243,25 @@ JobNews FollowCupsJob(const HandOverResult& accepted, const FollowControl& contr
     if (accepted.jobId <= 0 || accepted.printer.isEmpty()) {
         return {};
     }
-    cupsSetPasswordCB2(NoPassword, nullptr);
-    std::unique_ptr<http_t, CloseHttp> http;
+    // The session asks for no password, and its waits end at the
+    // following's deadline or its stop.
+    std::optional<CupsSession> session;
     Remembered remembered;
     while (!control.ShouldEnd()) {
-        if (!http) {
-            http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-                                    1, MsLeft(control), nullptr));
-            if (http) {
-                httpSetTimeout(http.get(), 0.25, KeepWaiting, const_cast<FollowControl*>(&control));
+        if (!session) {
+            session.emplace(CupsSession::Clock::now(), control.Deadline(),
+                            [&control] { return control.ShouldEnd(); });
+            if (session->Connect(ConnectMs)) {
+                session.reset();
             }
         }
-        if (http) {
-            const JobSeen job = LookAtJob(http.get(), accepted.printer, accepted.jobId);
+        if (session) {
+            const JobSeen job = LookAtJob(session->Http(), accepted.printer, accepted.jobId);
             if (job.state == 0) {
                 // Asked again over a new connection at the next look.
-                http.reset();
+                session.reset();
             } else {
-                const PrinterSeen printer = LookAtPrinter(http.get(), accepted.printer);
+                const PrinterSeen printer = LookAtPrinter(session->Http(), accepted.printer);
                 // The job's own copy of the printer's word first: the
                 // printer's may be about another job by now.
                 const QString said = job.message.isEmpty() ? printer.message : job.message;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
+#include <utility>
 
 namespace tumblepick {
 namespace {
@@ -46,8 +47,10 @@ int MsLeft(CupsSession::Clock::time_point deadline)
 
 } // namespace
 
-CupsSession::CupsSession(Clock::time_point started, Clock::time_point deadline)
-    : m_started(started), m_deadline(deadline), m_server(ServerText())
+CupsSession::CupsSession(Clock::time_point started, Clock::time_point deadline,
+                         std::function<bool()> cutShort)
+    : m_started(started), m_cutShort(std::move(cutShort)), m_deadline(deadline),
+      m_server(ServerText())
 {
     // The password callback belongs to the calling thread; it is put back
     // when the session ends so that it never outlives the session.
@@ -90,7 +93,7 @@ const char* CupsSession::NoPassword(const char*, http_t*, const char*, const cha
     return nullptr;
 }
 
-HandOverResult CupsSession::Connect(int connectMs)
+std::optional<HandOverResult> CupsSession::Connect(int connectMs)
 {
     const int msecs = std::min(connectMs, MsLeft(m_deadline));
     if (msecs <= 0) {
@@ -105,11 +108,11 @@ HandOverResult CupsSession::Connect(int connectMs)
         const QString why = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
                                 ? QString()
                                 : QString::fromUtf8(cupsLastErrorString());
-        return {HandOverKind::NoPrintingSystem, reasons::NotReachable(m_server, why)};
+        return HandOverResult{HandOverKind::NoPrintingSystem, reasons::NotReachable(m_server, why)};
     }
     httpSetTimeout(m_http, 0.25, KeepWaiting, this);
     m_watchdog = std::thread(&CupsSession::Watch, this);
-    return {HandOverKind::Printed};
+    return std::nullopt;
 }
 
 void CupsSession::Cut()

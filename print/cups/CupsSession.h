@@ -20,7 +20,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cups/cups.h>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace tumblepick {
@@ -30,20 +32,25 @@ class CupsSession
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Opens no connection yet; waits end at deadline. A time-out is worded
-    // with the time from started, when the hand-over began, to the deadline:
-    // the time the user was made to wait.
-    CupsSession(Clock::time_point started, Clock::time_point deadline);
+    // Opens no connection yet; waits end at deadline, or as soon as
+    // cutShort (when given) says so. A time-out is worded with the time from
+    // started, when the hand-over began, to the deadline: the time the user
+    // was made to wait.
+    CupsSession(Clock::time_point started, Clock::time_point deadline,
+                std::function<bool()> cutShort = {});
     ~CupsSession();
     CupsSession(const CupsSession&) = delete;
     CupsSession& operator=(const CupsSession&) = delete;
 
-    // Connects within connectMs (and never past the deadline); on failure
-    // the result says why, with Printed meaning success.
-    HandOverResult Connect(int connectMs);
+    // Connects within connectMs (and never past the deadline); nothing on
+    // success, otherwise why it failed.
+    std::optional<HandOverResult> Connect(int connectMs);
 
     http_t* Http() const { return m_http; }
-    bool PastDeadline() const { return m_cut || Clock::now() >= m_deadline; }
+    bool PastDeadline() const
+    {
+        return m_cut || Clock::now() >= m_deadline || (m_cutShort && m_cutShort());
+    }
     // Brings the deadline forward to deadline, never back; from the
     // session's own thread.
     void EndBy(Clock::time_point deadline);
@@ -73,6 +80,7 @@ private:
     bool SchedulerTakesConnections() const;
 
     Clock::time_point m_started;
+    std::function<bool()> m_cutShort;
     // Written under m_watchMutex, on the session's thread only.
     Clock::time_point m_deadline;
     QString m_server;

@@ -6,8 +6,10 @@
 #include "PickSheet.h"
 
 #include "FakeDestination.h"
+#include "PrintFont.h"
 #include "Printer.h"
 #include "ProgramTexts.h"
+#include "SheetText.h"
 
 #include <QTest>
 #include <cmath>
@@ -38,10 +40,10 @@ QString Line(const char* columnsAndWords)
     return line;
 }
 
-bool OnTheGrid(const PrinterDocument& document)
+bool OnTheGrid(const SheetLayout& layout)
 {
-    const double cell = document.Metrics().cellWidth;
-    for (const PrintedLine& line : document.Lines()) {
+    const double cell = layout.metrics.cellWidth;
+    for (const PrintedLine& line : layout.lines) {
         for (const PlacedItem& item : line.items) {
             const double cells = item.x / cell;
             if (std::abs(cells - std::round(cells)) > 1e-6)
@@ -142,14 +144,14 @@ void PickSheetTest::setLines()
     QFETCH(QStringList, lines);
 
     const std::unique_ptr<Printer> printer = NewPrinter();
-    PrintSet(*printer, game, static_cast<std::int16_t>(setNumber), numbers);
+    PrintSet(printer->Document(), game, static_cast<std::int16_t>(setNumber), numbers);
 
-    const PrinterDocument& document = printer->Document();
-    QCOMPARE(document.TextLines(), lines);
-    QVERIFY2(OnTheGrid(document), "every item starts exactly on a cell");
-    const double lineHeight = document.Metrics().lineHeight;
-    for (qsizetype i = 0; i < document.Lines().size(); ++i)
-        QCOMPARE(document.Lines().at(i).y, i * lineHeight);
+    const SheetLayout layout = LayOut(printer->Document(), PrintFontMetrics());
+    QCOMPARE(TextLines(layout), lines);
+    QVERIFY2(OnTheGrid(layout), "every item starts exactly on a cell");
+    const double lineHeight = layout.metrics.lineHeight;
+    for (qsizetype i = 0; i < layout.lines.size(); ++i)
+        QCOMPARE(layout.lines.at(i).y, i * lineHeight);
 }
 
 // Every test reads the program's own texts from ProgramTexts.h; this is the
@@ -165,12 +167,12 @@ void PickSheetTest::programTextsAreItsOwnWords()
 void PickSheetTest::headerStandsOneInchInAndDown()
 {
     const std::unique_ptr<Printer> printer = NewPrinter();
-    PrintHeader(*printer);
-    PrintSet(*printer, GameKind::Pick3, 1, Set{5, 5, 1});
+    PrintHeader(printer->Document());
+    PrintSet(printer->Document(), GameKind::Pick3, 1, Set{5, 5, 1});
 
-    const PrinterDocument& document = printer->Document();
-    const double line = document.Metrics().lineHeight;
-    const QList<PrintedLine>& lines = document.Lines();
+    const SheetLayout layout = LayOut(printer->Document(), PrintFontMetrics());
+    const double line = layout.metrics.lineHeight;
+    const QList<PrintedLine>& lines = layout.lines;
     QCOMPARE(lines.size(), 5);
 
     QCOMPARE(lines.at(0).y, 1440.0);
@@ -188,24 +190,24 @@ void PickSheetTest::headerStandsOneInchInAndDown()
 
     // The indent is the header's only: the set line starts from the left edge.
     QCOMPARE(lines.at(3).y, 1440.0 + 3 * line);
-    QCOMPARE(lines.at(3).items.at(0).x, 10 * document.Metrics().cellWidth);
-    QCOMPARE(document.TextLines().at(3), Line("11:[Game 17:1 19:] 23:5 26:- 28:5 31:- 33:1"));
+    QCOMPARE(lines.at(3).items.at(0).x, 10 * layout.metrics.cellWidth);
+    QCOMPARE(TextLines(layout).at(3), Line("11:[Game 17:1 19:] 23:5 26:- 28:5 31:- 33:1"));
 }
 
 void PickSheetTest::wholeSheetOfTwoSets()
 {
     const std::unique_ptr<Printer> printer = NewPrinter();
-    PrintHeader(*printer);
-    PrintSet(*printer, GameKind::Pick3, 1, Set{5, 5, 1});
-    PrintSet(*printer, GameKind::Pick3, 2, Set{0, 9, 0});
+    PrintHeader(printer->Document());
+    PrintSet(printer->Document(), GameKind::Pick3, 1, Set{5, 5, 1});
+    PrintSet(printer->Document(), GameKind::Pick3, 2, Set{0, 9, 0});
 
-    const QStringList text = printer->Document().TextLines();
+    const QStringList text = SheetText(printer->Document());
     QCOMPARE(text.size(), 7);
     QCOMPARE(text.at(0).trimmed(), WindowTitle);
     QCOMPARE(text.at(1).trimmed(), SheetGreeting);
     QCOMPARE(text.mid(2), (QStringList{"", Line("11:[Game 17:1 19:] 23:5 26:- 28:5 31:- 33:1"), "",
                                        Line("11:[Game 17:2 19:] 23:0 26:- 28:9 31:- 33:0"), ""}));
-    QVERIFY(printer->HasPendingDocument());
+    QVERIFY(printer->Document().IsPending());
 }
 
 void PickSheetTest::largestSheet_data()
@@ -232,17 +234,17 @@ void PickSheetTest::largestSheet()
         numbers.push_back(static_cast<std::int16_t>(rule.digits ? i % 10 : i + 1));
 
     const std::unique_ptr<Printer> printer = NewPrinter();
-    PrintHeader(*printer);
+    PrintHeader(printer->Document());
     for (std::int16_t set = 1; set <= rule.maxSets; ++set)
-        PrintSet(*printer, game, set, numbers);
+        PrintSet(printer->Document(), game, set, numbers);
 
-    const QList<PrintedLine>& printed = printer->Document().Lines();
+    const QList<WrittenStatement>& printed = printer->Document().Statements();
     QCOMPARE(printed.size(), lines);
     // Every set ends with its blank line, and only there do blank lines fall.
     const int perSet = game == GameKind::Keno ? 4 : 2;
     for (qsizetype i = 3; i < printed.size(); ++i)
         QCOMPARE(printed.at(i).items.isEmpty(), (i - 3) % perSet == perSet - 1);
-    QVERIFY(printer->Document().TextLines().last().isEmpty());
+    QVERIFY(SheetText(printer->Document()).last().isEmpty());
 }
 
 QTEST_MAIN(PickSheetTest)

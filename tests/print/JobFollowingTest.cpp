@@ -38,8 +38,8 @@ JobNews LateNews()
 
 void Send(Printer& printer)
 {
-    PrintHeader(printer);
-    PrintSet(printer, GameKind::Pick3, 1, Set{3, 1, 4});
+    PrintHeader(printer.Document());
+    PrintSet(printer.Document(), GameKind::Pick3, 1, Set{3, 1, 4});
     printer.EndDoc();
 }
 

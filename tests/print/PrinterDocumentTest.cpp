@@ -1,9 +1,12 @@
-// The in-memory printer document: where a statement's items land, how a line
-// ends, the current position, emptying the document and laying it out again
-// for other metrics. A cell of 100 twips and a line of 200 keep every
-// expected position a round number.
+// The in-memory printer document and its layout: where a statement's items
+// land, how a line ends, the current position, emptying the document and
+// laying it out for other metrics. A cell of 100 twips and a line of 200 keep
+// every expected position a round number.
 
 #include "PrinterDocument.h"
+
+#include "SheetLayout.h"
+#include "SheetText.h"
 
 #include <QTest>
 
@@ -12,6 +15,23 @@ using namespace tumblepick;
 namespace {
 
 constexpr PrintMetrics Metrics{100, 200};
+
+QList<PrintedLine> LinesOf(const PrinterDocument& document)
+{
+    return LayOut(document, Metrics).lines;
+}
+
+QStringList TextOf(const PrinterDocument& document)
+{
+    return TextLines(LayOut(document, Metrics));
+}
+
+// Where the next line printed would stand: a probe printed on a copy.
+double NextLineY(PrinterDocument document)
+{
+    document.Print({});
+    return LinesOf(document).last().y;
+}
 
 QList<double> XsOf(const PrintedLine& line)
 {
@@ -35,7 +55,7 @@ private Q_SLOTS:
     void startPositionAppliesToFirstItem();
     void clearForgetsEverything();
     void laidOutAgainForSmallerPrint();
-    void measuresTheFontOnlyWhenALineIsPrinted();
+    void revisionMovesWithTheContents();
 };
 
 void PrinterDocumentTest::placesItems_data()
@@ -77,67 +97,67 @@ void PrinterDocumentTest::placesItems()
     QFETCH(QList<double>, xs);
     QFETCH(QString, text);
 
-    PrinterDocument document(Metrics);
+    PrinterDocument document;
     document.SetCurrentX(startX);
     document.Print(items);
 
-    QCOMPARE(document.Lines().size(), 1);
-    QCOMPARE(XsOf(document.Lines().at(0)), xs);
-    QCOMPARE(document.TextLines(), QStringList{text});
+    QCOMPARE(LinesOf(document).size(), 1);
+    QCOMPARE(XsOf(LinesOf(document).at(0)), xs);
+    QCOMPARE(TextOf(document), QStringList{text});
 }
 
 void PrinterDocumentTest::endsEveryLine()
 {
-    PrinterDocument document(Metrics);
+    PrinterDocument document;
     document.Print({{11, "[Game 1"}, {19, "]"}});
     QCOMPARE(document.CurrentX(), 0.0);
-    QCOMPARE(document.CurrentY(), 200.0);
+    QCOMPARE(NextLineY(document), 200.0);
 
     // The next line starts at the left edge, however far the last one went.
     document.Print({{0, "next"}});
-    QCOMPARE(document.CurrentY(), 400.0);
-    QCOMPARE(document.Lines().at(0).y, 0.0);
-    QCOMPARE(document.Lines().at(1).y, 200.0);
-    QCOMPARE(XsOf(document.Lines().at(1)), QList<double>{0});
-    QCOMPARE(document.TextLines(), (QStringList{"          [Game 1 ]", "next"}));
+    QCOMPARE(NextLineY(document), 400.0);
+    QCOMPARE(LinesOf(document).at(0).y, 0.0);
+    QCOMPARE(LinesOf(document).at(1).y, 200.0);
+    QCOMPARE(XsOf(LinesOf(document).at(1)), QList<double>{0});
+    QCOMPARE(TextOf(document), (QStringList{"          [Game 1 ]", "next"}));
 }
 
 void PrinterDocumentTest::blankLineIsPrintedOutput()
 {
-    PrinterDocument document(Metrics);
+    PrinterDocument document;
     QVERIFY(!document.IsPending());
     document.SetCurrentY(1440);
     document.Print({});
     QVERIFY(document.IsPending());
-    QCOMPARE(document.Lines().size(), 1);
-    QVERIFY(document.Lines().at(0).items.isEmpty());
-    QCOMPARE(document.Lines().at(0).y, 1440.0);
-    QCOMPARE(document.CurrentY(), 1640.0);
+    QCOMPARE(LinesOf(document).size(), 1);
+    QVERIFY(LinesOf(document).at(0).items.isEmpty());
+    QCOMPARE(LinesOf(document).at(0).y, 1440.0);
+    QCOMPARE(NextLineY(document), 1640.0);
 
     document.Print({{1, "x"}});
     document.Print({});
-    QCOMPARE(document.TextLines(), (QStringList{"", "x", ""}));
+    QCOMPARE(TextOf(document), (QStringList{"", "x", ""}));
 }
 
 void PrinterDocumentTest::startPositionAppliesToFirstItem()
 {
-    PrinterDocument document(Metrics);
+    PrinterDocument document;
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
     QCOMPARE(document.CurrentX(), 1440.0);
-    QCOMPARE(document.CurrentY(), 1440.0);
+    QCOMPARE(NextLineY(document), 1440.0);
     QVERIFY2(!document.IsPending(), "moving the position prints nothing");
 
     document.Print({{0, "Title"}, {0, "!"}});
-    QCOMPARE(document.Lines().at(0).y, 1440.0);
-    QCOMPARE(XsOf(document.Lines().at(0)), (QList<double>{1440, 1940}));
+    QCOMPARE(LinesOf(document).at(0).y, 1440.0);
+    QCOMPARE(XsOf(LinesOf(document).at(0)), (QList<double>{1440, 1940}));
     QCOMPARE(document.CurrentX(), 0.0);
-    QCOMPARE(document.CurrentY(), 1640.0);
+    QCOMPARE(NextLineY(document), 1640.0);
 }
 
 void PrinterDocumentTest::clearForgetsEverything()
 {
-    PrinterDocument document(Metrics);
+    PrinterDocument document;
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
     document.Print({{0, "a"}});
@@ -145,19 +165,18 @@ void PrinterDocumentTest::clearForgetsEverything()
     document.Clear();
 
     QVERIFY(!document.IsPending());
-    QVERIFY(document.Lines().isEmpty());
-    QVERIFY(document.TextLines().isEmpty());
+    QVERIFY(document.Statements().isEmpty());
     QCOMPARE(document.CurrentX(), 0.0);
-    QCOMPARE(document.CurrentY(), 0.0);
+    QCOMPARE(NextLineY(document), 0.0);
 
     document.Print({{2, "b"}});
-    QCOMPARE(document.Lines().at(0).y, 0.0);
-    QCOMPARE(document.TextLines(), QStringList{" b"});
+    QCOMPARE(LinesOf(document).at(0).y, 0.0);
+    QCOMPARE(TextOf(document), QStringList{" b"});
 }
 
 void PrinterDocumentTest::laidOutAgainForSmallerPrint()
 {
-    PrinterDocument document(Metrics);
+    PrinterDocument document;
     document.SetCurrentX(1000);
     document.SetCurrentY(1000);
     // At 100 twips a cell column 14 lies past where "ab" ends; at 50 it
@@ -168,9 +187,9 @@ void PrinterDocumentTest::laidOutAgainForSmallerPrint()
     document.SetCurrentY(5000);
     document.Print({{2, "g"}});
 
-    const PrinterDocument smaller = document.LaidOutWith({50, 80});
-    QCOMPARE(smaller.Metrics().cellWidth, 50.0);
-    const QList<PrintedLine>& lines = smaller.Lines();
+    const SheetLayout smaller = LayOut(document, {50, 80});
+    QCOMPARE(smaller.metrics.cellWidth, 50.0);
+    const QList<PrintedLine>& lines = smaller.lines;
     QCOMPARE(lines.size(), 4);
     // Places put in twips stay; columns and line ends follow the new metrics.
     QCOMPARE(XsOf(lines[0]), (QList<double>{1000, 1100}));
@@ -180,40 +199,36 @@ void PrinterDocumentTest::laidOutAgainForSmallerPrint()
     QCOMPARE(lines[2].y, 1160.0);
     QCOMPARE(XsOf(lines[3]), (QList<double>{50}));
     QCOMPARE(lines[3].y, 5000.0);
-    QCOMPARE(smaller.CurrentY(), 5080.0);
-    // The document itself is as it was.
-    QCOMPARE(XsOf(document.Lines()[0]), (QList<double>{1000, 1300}));
-    QCOMPARE(document.Lines()[2].y, 1400.0);
+    // The same document laid out for the larger cell.
+    QCOMPARE(XsOf(LinesOf(document)[0]), (QList<double>{1000, 1300}));
+    QCOMPARE(LinesOf(document)[2].y, 1400.0);
 }
 
-// Building the print font's metrics costs the window's start-up time, and
-// most runs print nothing: they are measured once, when the first line is.
-void PrinterDocumentTest::measuresTheFontOnlyWhenALineIsPrinted()
+// The printer tells a sheet written after one was sent by the revision.
+void PrinterDocumentTest::revisionMovesWithTheContents()
 {
-    int measured = 0;
-    PrinterDocument document(std::function<PrintMetrics()>([&measured] {
-        ++measured;
-        return Metrics;
-    }));
+    PrinterDocument document;
+    const quint64 empty = document.Revision();
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
-    QCOMPARE(document.CurrentY(), 1440.0);
-    QVERIFY(!document.IsPending());
-    QVERIFY(document.TextLines().isEmpty());
-    QCOMPARE(measured, 0);
+    QCOMPARE(document.Revision(), empty);
 
     document.Print({{0, QStringLiteral("12")}});
-    QCOMPARE(measured, 1);
-    QCOMPARE(document.CurrentY(), 1440.0 + 200);
-    document.Print({{3, QStringLiteral("x")}});
-    document.Clear();
-    document.Print({});
-    QCOMPARE(document.Metrics().cellWidth, 100.0);
-    QCOMPARE(measured, 1);
-    // A copy, as the printer hands one to its worker, has them already.
+    const quint64 printed = document.Revision();
+    QVERIFY(printed != empty);
+    // A copy, as the printer hands one to its worker, is the same sheet.
     const PrinterDocument copy = document;
-    QCOMPARE(copy.Metrics().lineHeight, 200.0);
-    QCOMPARE(measured, 1);
+    QCOMPARE(copy.Revision(), printed);
+
+    // Cleared, it is no longer the sheet that was sent; written again to the
+    // same text, it is a newer one still.
+    document.Clear();
+    const quint64 cleared = document.Revision();
+    QVERIFY(cleared != printed);
+    document.Print({{0, QStringLiteral("12")}});
+    QVERIFY(document.Revision() != printed);
+    QVERIFY(document.Revision() != cleared);
+    QCOMPARE(copy.Revision(), printed);
 }
 
 QTEST_APPLESS_MAIN(PrinterDocumentTest)

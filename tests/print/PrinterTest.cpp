@@ -7,6 +7,7 @@
 #include "EventLoopProbe.h"
 #include "FakeDestination.h"
 #include "ReportSpy.h"
+#include "SheetText.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -38,10 +39,10 @@ struct Rig
 
 void WriteSheet(Printer& printer, const QString& text)
 {
-    printer.SetCurrentX(1440);
-    printer.SetCurrentY(1440);
-    printer.Print({{0, text}});
-    printer.Print({});
+    printer.Document().SetCurrentX(1440);
+    printer.Document().SetCurrentY(1440);
+    printer.Document().Print({{0, text}});
+    printer.Document().Print({});
 }
 
 } // namespace
@@ -73,11 +74,10 @@ private Q_SLOTS:
 void PrinterTest::printedLinesArePending()
 {
     Rig rig;
-    QVERIFY(!rig.printer->HasPendingDocument());
+    QVERIFY(!rig.printer->Document().IsPending());
     WriteSheet(*rig.printer, QStringLiteral("Good Luck !!!"));
-    QVERIFY(rig.printer->HasPendingDocument());
-    QVERIFY(rig.printer->Document()
-                .TextLines()
+    QVERIFY(rig.printer->Document().IsPending());
+    QVERIFY(SheetText(rig.printer->Document())
                 .join(QLatin1Char('\n'))
                 .contains(QStringLiteral("Good Luck !!!")));
     QCOMPARE(rig.log.Calls(), 0);
@@ -103,8 +103,8 @@ void PrinterTest::nothingPendingSendsNothing()
         if (step == QLatin1String("write")) {
             WriteSheet(*rig.printer, QStringLiteral("sheet"));
         } else if (step == QLatin1String("move")) {
-            rig.printer->SetCurrentX(1440);
-            rig.printer->SetCurrentY(720);
+            rig.printer->Document().SetCurrentX(1440);
+            rig.printer->Document().SetCurrentY(720);
         } else if (step == QLatin1String("EndDoc")) {
             rig.printer->EndDoc();
         } else if (step == QLatin1String("KillDoc")) {
@@ -122,7 +122,7 @@ void PrinterTest::nothingPendingSendsNothing()
     QCOMPARE(rig.log.Calls(), expectedCalls);
     QCOMPARE(rig.Reports(), reports);
     QCOMPARE(rig.notPrinted.count(), 0);
-    QVERIFY(!rig.printer->HasPendingDocument());
+    QVERIFY(!rig.printer->Document().IsPending());
 }
 
 void PrinterTest::outcomeOfHandOver_data()
@@ -145,7 +145,7 @@ void PrinterTest::outcomeOfHandOver()
     Rig rig;
     rig.log.AnswerNext({{outcome, message, QStringLiteral("X")}});
     WriteSheet(*rig.printer, QStringLiteral("the sheet"));
-    const QStringList sheet = rig.printer->Document().TextLines();
+    const QStringList sheet = SheetText(rig.printer->Document());
 
     rig.printer->EndDoc();
     QVERIFY(rig.WaitForReport());
@@ -171,7 +171,7 @@ void PrinterTest::outcomeOfHandOver()
         QCOMPARE(reported(rig.notPrinted).printer, QStringLiteral("X"));
         QCOMPARE(rig.notPrinted.first().at(1).toBool(), true); // kept for another EndDoc
     }
-    QCOMPARE(rig.printer->HasPendingDocument(), stillPending);
+    QCOMPARE(rig.printer->Document().IsPending(), stillPending);
     QVERIFY(!rig.printer->IsHandingOver());
 }
 
@@ -180,19 +180,19 @@ void PrinterTest::failedSheetIsSentAgain()
     Rig rig;
     rig.log.AnswerNext({{Outcome::NotAccepting, QStringLiteral("no scheduler")}});
     WriteSheet(*rig.printer, QStringLiteral("keep me"));
-    const QStringList sheet = rig.printer->Document().TextLines();
+    const QStringList sheet = SheetText(rig.printer->Document());
 
     rig.printer->EndDoc();
     QVERIFY(rig.WaitForReport());
     QCOMPARE(rig.notPrinted.count(), 1);
-    QCOMPARE(rig.printer->Document().TextLines(), sheet);
+    QCOMPARE(SheetText(rig.printer->Document()), sheet);
 
     rig.printer->EndDoc();
     QVERIFY(rig.WaitForReport());
     QCOMPARE(rig.printed.count(), 1);
     QCOMPARE(rig.log.Calls(), 2);
     QCOMPARE(rig.log.Sheets().at(1), sheet);
-    QVERIFY(!rig.printer->HasPendingDocument());
+    QVERIFY(!rig.printer->Document().IsPending());
 }
 
 void PrinterTest::secondEndDocWhileInFlightSendsNothing()
@@ -234,7 +234,7 @@ void PrinterTest::killDocDuringHandOver()
     rig.log.AnswerNext({{outcome, QStringLiteral("message")}});
     rig.log.HoldBack();
     WriteSheet(*rig.printer, QStringLiteral("first sheet"));
-    const QStringList first = rig.printer->Document().TextLines();
+    const QStringList first = SheetText(rig.printer->Document());
     rig.printer->EndDoc();
     QVERIFY(rig.log.WaitForCalls(1));
 
@@ -242,20 +242,20 @@ void PrinterTest::killDocDuringHandOver()
     clock.start();
     rig.printer->KillDoc();
     QVERIFY2(clock.elapsed() < 50, "KillDoc waited for the hand-over");
-    QVERIFY(!rig.printer->HasPendingDocument());
+    QVERIFY(!rig.printer->Document().IsPending());
     QStringList second;
     if (rewrite) {
         WriteSheet(*rig.printer, QStringLiteral("second sheet"));
-        second = rig.printer->Document().TextLines();
+        second = SheetText(rig.printer->Document());
     }
 
     rig.log.Release();
     QVERIFY(rig.WaitForReport());
     QCOMPARE(rig.log.Sheets().first(), first);
-    QCOMPARE(rig.printer->HasPendingDocument(), rewrite);
+    QCOMPARE(rig.printer->Document().IsPending(), rewrite);
     if (rewrite) {
         // The sheet written after the kill was never sent and is not lost.
-        QCOMPARE(rig.printer->Document().TextLines(), second);
+        QCOMPARE(SheetText(rig.printer->Document()), second);
     }
     if (outcome == Outcome::NotAccepting) {
         // The sheet that failed was thrown away; the pending one is another.
@@ -279,12 +279,12 @@ void PrinterTest::newerSheetWaitsForTheOneOnItsWay()
     rig.log.AnswerNext({{firstOutcome, QStringLiteral("message")}});
     rig.log.HoldBack();
     WriteSheet(*rig.printer, QStringLiteral("first sheet"));
-    const QStringList first = rig.printer->Document().TextLines();
+    const QStringList first = SheetText(rig.printer->Document());
     rig.printer->EndDoc();
     QVERIFY(rig.log.WaitForCalls(1));
     rig.printer->KillDoc();
     WriteSheet(*rig.printer, QStringLiteral("second sheet"));
-    const QStringList second = rig.printer->Document().TextLines();
+    const QStringList second = SheetText(rig.printer->Document());
     rig.printer->EndDoc();
     rig.printer->EndDoc();
 
@@ -297,7 +297,7 @@ void PrinterTest::newerSheetWaitsForTheOneOnItsWay()
     QCOMPARE(rig.log.Sheets().at(0), first);
     QCOMPARE(rig.log.Sheets().at(1), second);
     QCOMPARE(rig.printed.count(), firstOutcome == Outcome::Printed ? 2 : 1);
-    QVERIFY(!rig.printer->HasPendingDocument());
+    QVERIFY(!rig.printer->Document().IsPending());
 }
 
 void PrinterTest::sheetKilledWhileWaitingItsTurnIsNotSent()
@@ -339,7 +339,7 @@ void PrinterTest::waitForHandOverIsBounded()
     // The result is delivered by the wait itself, and only once.
     QCOMPARE(rig.printed.count(), 1);
     QVERIFY(!rig.printer->IsHandingOver());
-    QVERIFY(!rig.printer->HasPendingDocument());
+    QVERIFY(!rig.printer->Document().IsPending());
     QTest::qWait(50);
     QCOMPARE(rig.Reports(), 1);
     QVERIFY(rig.printer->WaitForHandOver(0));

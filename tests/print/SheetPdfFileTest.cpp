@@ -27,9 +27,9 @@ struct TwoSetSheet
 {
     TwoSetSheet()
     {
-        PrintHeader(printer);
-        PrintSet(printer, GameKind::Lotto, 1, {4, 11, 23, 30, 38, 49});
-        PrintSet(printer, GameKind::Lotto, 2, {7, 2, 45, 19, 33, 28});
+        PrintHeader(printer.Document());
+        PrintSet(printer.Document(), GameKind::Lotto, 1, {4, 11, 23, 30, 38, 49});
+        PrintSet(printer.Document(), GameKind::Lotto, 2, {7, 2, 45, 19, 33, 28});
     }
     Printer printer{test::SheetLog::NothingSent()};
 };

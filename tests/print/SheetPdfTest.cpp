@@ -12,6 +12,7 @@
 #include "Printer.h"
 #include "ProgramTexts.h"
 #include "SheetRenderer.h"
+#include "SheetText.h"
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -95,21 +96,21 @@ struct WrittenSheet
 {
     QStringList header; // its two lines, one inch in
     QStringList grid;   // every line on the grid of cells, as TextLines reads it
-    PrinterDocument document{PrintMetrics{}};
+    PrinterDocument document;
 };
 
 WrittenSheet WriteSheet(GameKind game, int sets)
 {
     Printer printer(test::SheetLog::NothingSent());
-    PrintHeader(printer);
+    PrintHeader(printer.Document());
     for (int i = 1; i <= sets; ++i) {
         Set numbers;
         const int count = game == GameKind::Keno ? 22 : game == GameKind::Pick3 ? 3 : 6;
         for (int n = 0; n < count; ++n)
             numbers.push_back(static_cast<std::int16_t>(game == GameKind::Pick3 ? 9 : 59 + n));
-        PrintSet(printer, game, static_cast<std::int16_t>(i), numbers);
+        PrintSet(printer.Document(), game, static_cast<std::int16_t>(i), numbers);
     }
-    return {{WindowTitle, SheetGreeting}, printer.Document().TextLines(), printer.Document()};
+    return {{WindowTitle, SheetGreeting}, SheetText(printer.Document()), printer.Document()};
 }
 
 } // namespace
@@ -176,7 +177,7 @@ void SheetPdfTest::wordsStandOnTheGrid()
     QFETCH(QMarginsF, margins);
 
     const PrintMetrics metrics = PrintFontMetrics();
-    PrinterDocument document(metrics);
+    PrinterDocument document;
     document.SetCurrentX(1440);
     document.SetCurrentY(1440);
     document.Print({{0, WindowTitle}});
@@ -269,7 +270,7 @@ void SheetPdfTest::wordsStandOnTheGrid()
 
 void SheetPdfTest::carriesTitleAndCreator()
 {
-    PrinterDocument document(PrintFontMetrics());
+    PrinterDocument document;
     document.Print({{1, "x"}});
     const RenderResult result = RenderSheetPdf(document, {});
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
@@ -314,7 +315,7 @@ void SheetPdfTest::linesThatDoNotFitStartAPage()
     QFETCH(int, trailingBlanks);
     QFETCH(int, pages);
 
-    PrinterDocument document(PrintFontMetrics());
+    PrinterDocument document;
     document.SetCurrentY(startY);
     for (int i = 0; i < lines; ++i)
         document.Print({{1, LineLabel(i)}});
@@ -370,7 +371,7 @@ void SheetPdfTest::unusablePageFails()
     QFETCH(QPageSize, size);
     QFETCH(QMarginsF, margins);
 
-    PrinterDocument document(PrintFontMetrics());
+    PrinterDocument document;
     document.Print({{1, "x"}});
     const RenderResult result = RenderSheetPdf(document, {size, margins});
     QVERIFY(result.pdf.isEmpty());
@@ -508,7 +509,7 @@ void SheetPdfTest::sheetTooWideForSmallestPrintIsRefused()
 
 void SheetPdfTest::rendersOnAWorkerThread()
 {
-    PrinterDocument document(PrintFontMetrics());
+    PrinterDocument document;
     document.SetCurrentY(1440);
     for (int i = 0; i < 60; ++i)
         document.Print({{1 + i % 7, LineLabel(i)}});

@@ -203,9 +203,9 @@ void WindowCommandsTest::clearWithoutPrintSendsNothing()
 {
     frmLotto& window = m_scene->window;
     m_scene->Run(test::Find<QRadioButton>(window, Control::optBig), 4, true);
-    QVERIFY(window.printer().HasPendingDocument());
+    QVERIFY(window.printer().Document().IsPending());
     test::Find<QPushButton>(window, Control::cmdClear)->click();
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
     QVERIFY(!window.printer().IsHandingOver());
     // Printing Off with nothing pending: no printer activity and no message.
     test::Find<QAction>(window, Control::mnuPrintOff)->trigger();
@@ -238,7 +238,7 @@ void WindowCommandsTest::printingSwitchSetsBothMarks()
     QCOMPARE(test::Find<QAction>(window, Control::mnuPrintOff)->isChecked(), !on);
     // The run reads the switch from the mark.
     m_scene->Run(test::Find<QRadioButton>(window, Control::opt6), 1, false);
-    QCOMPARE(window.printer().HasPendingDocument(), on);
+    QCOMPARE(window.printer().Document().IsPending(), on);
     QCOMPARE(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled(), on);
 }
 

@@ -125,7 +125,7 @@ void WindowExitTest::aboutBoxLeavesTheWindowAsItWas()
     QVERIFY(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled());
     QVERIFY(!test::Find<QPushButton>(window, Control::cmdDoQuickPick)->isEnabled());
     QVERIFY(test::Find<QAction>(window, Control::mnuPrintOn)->isChecked());
-    QVERIFY(window.printer().HasPendingDocument());
+    QVERIFY(window.printer().Document().IsPending());
     QCOMPARE(m_scene->ends.ends, 0);
 }
 
@@ -145,9 +145,9 @@ void WindowExitTest::everyWayOutDiscardsAnUnsentSheet()
     QFETCH(QString, way);
     QFETCH(int, ends);
     RunWithPrinting();
-    QVERIFY(m_scene->window.printer().HasPendingDocument());
+    QVERIFY(m_scene->window.printer().Document().IsPending());
     Leave(way);
-    QVERIFY(!m_scene->window.printer().HasPendingDocument());
+    QVERIFY(!m_scene->window.printer().Document().IsPending());
     QVERIFY(!m_scene->window.printer().IsHandingOver());
     QCOMPARE(m_scene->ends.ends, ends);
     // Nothing was on its way: the program ends at once, with no box.
@@ -219,7 +219,7 @@ void WindowExitTest::leavingWaitsWithTheWindowAnswering()
     EventLoopProbe probe;
     Leave(way);
     // Nothing stood still to get here, and the program has not ended yet.
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
     QCOMPARE(m_scene->ends.ends, 0);
     QVERIFY(window.isVisible());
     WaitBox* box = ShownWaitBox();
@@ -386,7 +386,7 @@ void WindowExitTest::aFailureWhileLeavingIsToldBeforeTheEnd()
     QCOMPARE(endsWhenTold, QList<int>{0});
     QCOMPARE(waitingWhenTold, QList<bool>{false});
     QVERIFY(ShownWaitBox() == nullptr);
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
     QCOMPARE(m_scene->boxes.boxes.size(), answer == MsgBoxOffered ? 2 : 1);
     const test::ShownBox failure = m_scene->boxes.boxes.first();
     QCOMPARE(failure.offer, SaveAsPdf);
@@ -440,7 +440,7 @@ void WindowExitTest::aSignalLeavesAsExitDoes()
     clock.start();
     for (int i = 0; i < asked; ++i)
         window.LeaveOnSignal();
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
     const bool waits = onItsWay && asked == 1;
     QCOMPARE(m_scene->ends.ends, waits ? 0 : 1);
     if (waits) {

@@ -10,6 +10,7 @@
 #include "PdfReadBack.h"
 #include "ScrollBar.h"
 #include "SheetRenderer.h"
+#include "SheetText.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -43,7 +44,7 @@ struct RenderingScene
         test::Find<ScrollBar>(window, Control::hsbHowMany)->setValue(2);
         test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
         test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
-        const QStringList lines = window.printer().Document().TextLines();
+        const QStringList lines = SheetText(window.printer().Document());
         test::Find<QPushButton>(window, Control::cmdPrint)->click();
         return lines.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
@@ -128,7 +129,7 @@ void WindowFontFallbackTest::withoutFontFilesTheSheetIsRefusedAndKept()
              qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("fonts-dejavu-core")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("kept")), qPrintable(text));
-    QVERIFY(scene.window.printer().HasPendingDocument());
+    QVERIFY(scene.window.printer().Document().IsPending());
     QVERIFY(test::Find<QPushButton>(scene.window, Control::cmdPrint)->isEnabled());
     QVERIFY(scene.log.Pdfs().isEmpty());
 }

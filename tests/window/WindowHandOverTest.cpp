@@ -129,7 +129,7 @@ void WindowHandOverTest::aSheetThatMayStillPrintIsNotOfferedAgain()
              qPrintable(m_scene->boxes.boxes.last().text));
 
     // Nothing is pending, so Print sends nothing more.
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
     Button("cmdPrint")->click();
     QTest::qWait(100);
     QCOMPARE(m_scene->log.Calls(), 1);

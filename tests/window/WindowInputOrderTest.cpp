@@ -8,6 +8,7 @@
 #include "LabelArray.h"
 #include "ProgramTexts.h"
 #include "ScrollBar.h"
+#include "SheetText.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ int Headers(frmLotto& window, const test::SheetLog& log)
 {
     const QString header = SheetGreeting;
     int headers = 0;
-    for (const QString& line : window.printer().Document().TextLines())
+    for (const QString& line : SheetText(window.printer().Document()))
         headers += line.trimmed() == header ? 1 : 0;
     for (const QStringList& sheet : log.Sheets()) {
         for (const QString& line : sheet)
@@ -244,7 +245,7 @@ void WindowInputOrderTest::handlersActForEnabledControlsOnly()
     QCOMPARE(Shown(window), shown);
     // One run at most, and whatever it wrote is still pending.
     QCOMPARE(Headers(window, m_scene->log), printingOn && window.MaxID() > 0 ? 1 : 0);
-    QCOMPARE(window.printer().HasPendingDocument(), printingOn && window.MaxID() > 0);
+    QCOMPARE(window.printer().Document().IsPending(), printingOn && window.MaxID() > 0);
     QVERIFY(m_scene->log.Sheets().isEmpty());
 }
 

@@ -144,11 +144,11 @@ void WindowKeysTest::escapeLeavesAsExitDoes()
     frmLotto& window = m_scene->window;
     test::Find<QAction>(window, Control::mnuPrintOn)->trigger();
     test::Find<QPushButton>(window, Control::cmdDoQuickPick)->click();
-    QVERIFY(window.printer().HasPendingDocument());
+    QVERIFY(window.printer().Document().IsPending());
     test::Find<QPushButton>(window, Control::cmdClear)->setFocus();
     Key(Qt::Key_Escape);
     QCOMPARE(m_scene->ends.ends, 1);
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
     QVERIFY(m_scene->log.Sheets().isEmpty());
 }
 

@@ -53,7 +53,7 @@ void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()
     QVERIFY(box.text.contains(QStringLiteral("The printer is off line.")));
     QVERIFY(box.text.contains(QStringLiteral("kept")));
     // The sheet is still there, and "&Print" can send it again.
-    QVERIFY(window.printer().HasPendingDocument());
+    QVERIFY(window.printer().Document().IsPending());
     QVERIFY(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled());
     QVERIFY(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled());
     m_scene->log.Answer(HandOverKind::Printed, QString());
@@ -62,7 +62,7 @@ void WindowPrinterMessagesTest::sheetNotPrintedIsToldAndKept()
     const QList<QStringList> sheets = m_scene->log.Sheets();
     QCOMPARE(sheets.size(), 2);
     QCOMPARE(sheets[1], sheets[0]);
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
     QCOMPARE(m_scene->boxes.boxes.size(), 1);
 }
 
@@ -95,7 +95,7 @@ void WindowPrinterMessagesTest::queuedSheetIsToldAsANotice()
     QVERIFY(box.text.contains(QStringLiteral("queue")));
     QVERIFY(box.text.contains(QStringLiteral("The printer \"Office\" is paused.")));
     // A queued sheet has been handed over: it is not sent again.
-    QVERIFY(!window.printer().HasPendingDocument());
+    QVERIFY(!window.printer().Document().IsPending());
 }
 
 void WindowPrinterMessagesTest::wordingFollowsTheKind_data()

@@ -267,7 +267,7 @@ void WindowRunTest::runLocksTheWindow()
     QVERIFY(test::Find<QPushButton>(window, Control::cmdClear)->isEnabled());
     QCOMPARE(test::Find<QPushButton>(window, Control::cmdPrint)->isEnabled(), printingOn);
     QVERIFY(test::Find<QPushButton>(window, "cmdExit")->isEnabled());
-    QCOMPARE(window.printer().HasPendingDocument(), printingOn);
+    QCOMPARE(window.printer().Document().IsPending(), printingOn);
     // The game, the count and the printing switch read the same as before.
     QVERIFY(test::Find<QRadioButton>(window, Control::opt5)->isChecked());
     QCOMPARE(test::Find<ScrollBar>(window, Control::hsbHowMany)->value(), 3);

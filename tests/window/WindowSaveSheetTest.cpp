@@ -8,6 +8,7 @@
 
 #include "PdfReadBack.h"
 #include "SheetPdfFile.h"
+#include "SheetText.h"
 #include "WindowTestSupport.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ QStringList WordsOf(const QString& path)
 
 QStringList WordsOf(const PrinterDocument& document)
 {
-    return Tokens(document.TextLines().join(QLatin1Char(' ')));
+    return Tokens(SheetText(document).join(QLatin1Char(' ')));
 }
 
 QString SmallDisk(const char* variable)
@@ -155,7 +156,7 @@ void WindowSaveSheetTest::everyKeptFailureOffersSaving()
              qPrintable(box.text));
     QVERIFY(box.text.contains(QStringLiteral("What the printing system said.")));
     QVERIFY(m_scene->saveDialog.asked.isEmpty());
-    QVERIFY(m_scene->window.printer().HasPendingDocument());
+    QVERIFY(m_scene->window.printer().Document().IsPending());
     QVERIFY(test::Find<QPushButton>(m_scene->window, Control::cmdPrint)->isEnabled());
 }
 
@@ -218,13 +219,13 @@ void WindowSaveSheetTest::savedFileIsThePendingSheet()
              QStringList{QStringLiteral("my sheet.pdf")});
 
     // Print still sends that sheet, and then it is gone.
-    const QStringList sheet = pending.TextLines();
+    const QStringList sheet = SheetText(pending);
     m_scene->log.Answer(HandOverKind::Printed, QString());
     test::Find<QPushButton>(m_scene->window, Control::cmdPrint)->click();
     QVERIFY(m_scene->window.printer().WaitForHandOver(test::HandOverWaitMs));
     QCOMPARE(m_scene->log.Sheets().size(), 2);
     QCOMPARE(m_scene->log.Sheets().last(), sheet);
-    QVERIFY(!m_scene->window.printer().HasPendingDocument());
+    QVERIFY(!m_scene->window.printer().Document().IsPending());
 }
 
 void WindowSaveSheetTest::failedSaveIsToldAndOfferedAgain_data()
@@ -275,7 +276,7 @@ void WindowSaveSheetTest::failedSaveIsToldAndOfferedAgain()
     QVERIFY(m_scene->boxes.boxes.at(2).text.startsWith(
         QStringLiteral("The pick sheet was saved as ") + good));
     QVERIFY(QFileInfo(good).size() > 0);
-    QVERIFY(m_scene->window.printer().HasPendingDocument());
+    QVERIFY(m_scene->window.printer().Document().IsPending());
 }
 
 void WindowSaveSheetTest::cancelledDialogSavesNothing()
@@ -285,10 +286,10 @@ void WindowSaveSheetTest::cancelledDialogSavesNothing()
     QTRY_COMPARE(m_scene->saveDialog.asked.size(), 1);
     QTest::qWait(100);
     QCOMPARE(m_scene->boxes.boxes.size(), 1);
-    QVERIFY(m_scene->window.printer().HasPendingDocument());
+    QVERIFY(m_scene->window.printer().Document().IsPending());
     // "&Clear" still throws the sheet away.
     test::Find<QPushButton>(m_scene->window, Control::cmdClear)->click();
-    QVERIFY(!m_scene->window.printer().HasPendingDocument());
+    QVERIFY(!m_scene->window.printer().Document().IsPending());
 }
 
 void WindowSaveSheetTest::realBoxAnswersByItsButtons_data()

@@ -137,7 +137,7 @@ void WindowWalkTest::checkSeesAWindowThatStrays_data()
     QTest::newRow("focus on Exit")
         << Stray([](frmLotto& w) { test::Find<QPushButton>(w, "cmdExit")->setFocus(); }) << "focus";
     QTest::newRow("a sheet pending") << Stray([](frmLotto& w) {
-        w.printer().Print({{0, QStringLiteral("stray")}});
+        w.printer().Document().Print({{0, QStringLiteral("stray")}});
     }) << "sheet pending";
     QTest::newRow("the program ended") << Stray([](frmLotto&) { EndProgram(); }) << "program ended";
 }

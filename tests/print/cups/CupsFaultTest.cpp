@@ -41,8 +41,8 @@ constexpr int SlackMs = 2500;
 
 void WriteSheet(Printer& printer, std::int16_t first)
 {
-    PrintHeader(printer);
-    PrintSet(printer, GameKind::Pick3, 1, Set{first, 2, 3});
+    PrintHeader(printer.Document());
+    PrintSet(printer.Document(), GameKind::Pick3, 1, Set{first, 2, 3});
 }
 
 // The jobs the scheduler still holds unfinished, as "tumblesheet-N" names.
@@ -172,7 +172,7 @@ qint64 CupsFaultTest::SendAndWait(Printer& printer, ReportSpy& reports,
 
 void CupsFaultTest::SheetGoesNextTime(Printer& printer, ReportSpy& reports)
 {
-    QVERIFY(printer.HasPendingDocument());
+    QVERIFY(printer.Document().IsPending());
     m_cups->ForgetJobs();
     const int jobsBefore = 0;
     const int reported = reports.Count();
@@ -180,7 +180,7 @@ void CupsFaultTest::SheetGoesNextTime(Printer& printer, ReportSpy& reports)
     QVERIFY(reports.Wait(HandOverWaitMs));
     QCOMPARE(reports.Count(), reported + 1);
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(!printer.HasPendingDocument());
+    QVERIFY(!printer.Document().IsPending());
     QVERIFY2(m_cups->WaitForJobs(jobsBefore + 1, HandOverWaitMs),
              qPrintable(m_cups->Query(
                  QStringLiteral("lpstat"),
@@ -236,7 +236,7 @@ void CupsFaultTest::faultAtEachRequest()
     const qint64 took = SendAndWait(printer, reports);
     QVERIFY2(proxy.Fired(), qPrintable(proxy.Lines().join(QLatin1Char('\n'))));
     if (mayGoThrough && reports.printed.count() == 1) {
-        QVERIFY(!printer.HasPendingDocument());
+        QVERIFY(!printer.Document().IsPending());
         QVERIFY(m_cups->WaitForJobs(before + 1, HandOverWaitMs));
         QTest::qWait(300);
         QCOMPARE(m_cups->Jobs().size(), before + 1);
@@ -250,7 +250,7 @@ void CupsFaultTest::faultAtEachRequest()
     QVERIFY2(failure.kind == kind, qPrintable(failure.message));
     if (failure.mayStillPrint) {
         // The scheduler may have the whole sheet: it is not sent again.
-        QVERIFY(!printer.HasPendingDocument());
+        QVERIFY(!printer.Document().IsPending());
         QVERIFY(printer.UnprintedSheet() != nullptr);
         return;
     }
@@ -320,7 +320,7 @@ void CupsFaultTest::frozenAfterTakingTheJobThenKilled()
     // The sheet had gone out whole to a scheduler that then said nothing: it
     // may print, so it is not offered for Print again.
     if (failure.mayStillPrint) {
-        QVERIFY(!printer.HasPendingDocument());
+        QVERIFY(!printer.Document().IsPending());
         return;
     }
     SheetGoesNextTime(printer, reports);
@@ -400,7 +400,7 @@ void CupsFaultTest::theLimitHoldsWhateverTheSchedulerDoes()
     }
     // The scheduler did have it: it prints, once, and Print does not send it
     // again.
-    QVERIFY(!printer.HasPendingDocument());
+    QVERIFY(!printer.Document().IsPending());
     QVERIFY(printer.UnprintedSheet() != nullptr);
     printer.EndDoc();
     QVERIFY(!printer.IsHandingOver());

@@ -38,8 +38,8 @@ constexpr std::chrono::milliseconds LookEvery = 200ms;
 
 void WriteSheet(Printer& printer)
 {
-    PrintHeader(printer);
-    PrintSet(printer, GameKind::Pick4, 1, Set{4, 0, 2, 7});
+    PrintHeader(printer.Document());
+    PrintSet(printer.Document(), GameKind::Pick4, 1, Set{4, 0, 2, 7});
 }
 
 } // namespace

@@ -34,8 +34,8 @@ const QString ShellCode = QStringLiteral("Sheet;id;$(id)");
 
 void WriteSheet(Printer& printer)
 {
-    PrintHeader(printer);
-    PrintSet(printer, GameKind::Pick3, 1, Set{1, 2, 3});
+    PrintHeader(printer.Document());
+    PrintSet(printer.Document(), GameKind::Pick3, 1, Set{1, 2, 3});
 }
 
 // tests/support/fake-ipp-server, running for one case.

@@ -12,6 +12,7 @@
 #include "PrivateCups.h"
 #include "ProgramTexts.h"
 #include "ReportSpy.h"
+#include "SheetText.h"
 #include "TestWaits.h"
 
 #include <QElapsedTimer>
@@ -30,11 +31,11 @@ namespace {
 // A sheet as a run with printing on writes it: the header and two Pick 3 sets.
 QStringList WriteSheet(Printer& printer)
 {
-    PrintHeader(printer);
-    PrintSet(printer, GameKind::Pick3, 1, Set{1, 2, 3});
-    PrintSet(printer, GameKind::Pick3, 2, Set{7, 0, 9});
+    PrintHeader(printer.Document());
+    PrintSet(printer.Document(), GameKind::Pick3, 1, Set{1, 2, 3});
+    PrintSet(printer.Document(), GameKind::Pick3, 2, Set{7, 0, 9});
     QStringList lines;
-    for (const QString& line : printer.Document().TextLines()) {
+    for (const QString& line : SheetText(printer.Document())) {
         if (!line.trimmed().isEmpty()) {
             lines.append(line.simplified());
         }
@@ -46,16 +47,16 @@ QStringList WriteSheet(Printer& printer)
 // first line ends 58 cells from the left edge.
 QStringList WriteKenoSheet(Printer& printer)
 {
-    PrintHeader(printer);
+    PrintHeader(printer.Document());
     for (std::int16_t set = 1; set <= 5; ++set) {
         Set numbers;
         for (std::int16_t n = 0; n < 22; ++n) {
             numbers.push_back(static_cast<std::int16_t>(80 - 2 * n - (set % 2)));
         }
-        PrintSet(printer, GameKind::Keno, set, numbers);
+        PrintSet(printer.Document(), GameKind::Keno, set, numbers);
     }
     QStringList lines;
-    for (const QString& line : printer.Document().TextLines()) {
+    for (const QString& line : SheetText(printer.Document())) {
         if (!line.trimmed().isEmpty()) {
             lines.append(line.simplified());
         }
@@ -145,7 +146,7 @@ QString CupsPrintTest::KeptSheetGoes(Printer& printer, ReportSpy& reports, int j
         return QStringLiteral("no report of the kept sheet");
     if (reports.printed.count() != printed + 1)
         return QStringLiteral("the kept sheet was not printed: ") + reports.LastReason();
-    if (printer.HasPendingDocument())
+    if (printer.Document().IsPending())
         return QStringLiteral("the kept sheet is still pending");
     if (!m_cups->WaitForJobs(jobsBefore + 1, HandOverWaitMs))
         return QStringLiteral("the kept sheet's job never reached the backend");
@@ -160,7 +161,7 @@ void CupsPrintTest::sheetArrivesAsOneJob()
     QStringList lines;
     QVERIFY(SendSheet(printer, reports, &lines));
     QVERIFY2(reports.printed.count() == 1, qPrintable(reports.LastReason()));
-    QVERIFY(!printer.HasPendingDocument());
+    QVERIFY(!printer.Document().IsPending());
 
     QVERIFY2(m_cups->WaitForJobs(before + 1, HandOverWaitMs), "the job never reached the backend");
     QTest::qWait(500);
@@ -330,7 +331,7 @@ void CupsPrintTest::paperTooNarrowKeepsTheSheet()
                  said.contains(ForeignName(QStringLiteral("tumblesheet"))),
              qPrintable(said));
     QCOMPARE(reports.notPrinted.last().at(1).toBool(), true);
-    QVERIFY(printer.HasPendingDocument());
+    QVERIFY(printer.Document().IsPending());
     QTest::qWait(500);
     QCOMPARE(m_cups->Jobs().size(), before);
 
@@ -384,7 +385,7 @@ void CupsPrintTest::refusedSheetStaysPending()
     QCOMPARE(reports.notPrinted.count(), 1);
     QCOMPARE(failure.kind, kind);
     QVERIFY2(said.contains(reason), qPrintable(said));
-    QVERIFY(printer.HasPendingDocument());
+    QVERIFY(printer.Document().IsPending());
     QTest::qWait(500);
     QCOMPARE(m_cups->Jobs().size(), before);
 
@@ -416,7 +417,7 @@ void CupsPrintTest::stoppedQueueHoldsTheSheet()
     QVERIFY2(notice.message.startsWith(QLatin1String("The printer is stopped")) &&
                  notice.message.contains(QLatin1String("cupsenable tumblesheet")),
              qPrintable(notice.message));
-    QVERIFY(!printer.HasPendingDocument());
+    QVERIFY(!printer.Document().IsPending());
     QVERIFY2(waiting.contains(QLatin1String("tumblesheet-")), qPrintable(waiting));
     QCOMPARE(whileStopped, before);
     // The queued job is the sheet: it comes out once the queue runs again.
@@ -444,7 +445,7 @@ void CupsPrintTest::stoppedSchedulerThenRestarted()
                  said.contains(ForeignText(m_cups->Socket())),
              qPrintable(said));
     QVERIFY2(took < 3000, qPrintable(QStringLiteral("the failure took %1 ms").arg(took)));
-    QVERIFY(printer.HasPendingDocument());
+    QVERIFY(printer.Document().IsPending());
 
     const QString unsent = KeptSheetGoes(printer, reports, before);
     QVERIFY2(unsent.isEmpty(), qPrintable(unsent));
@@ -477,7 +478,7 @@ void CupsPrintTest::missingModuleKeepsTheSheet()
     QCOMPARE(reports.notPrinted.count(), 1);
     QCOMPARE(reports.LastFailure().kind, HandOverKind::Unexpected);
     QVERIFY2(reports.LastReason().contains(missing), qPrintable(reports.LastReason()));
-    QVERIFY(printer.HasPendingDocument());
+    QVERIFY(printer.Document().IsPending());
 }
 
 // The program that ends while the module is still being loaded for its first

@@ -79,9 +79,9 @@ void CupsSilentTest::silentScheduler()
 
     Printer printer(std::make_unique<CupsDestination>());
     ReportSpy reports(&printer);
-    printer.SetCurrentX(1440);
-    printer.SetCurrentY(1440);
-    printer.Print({{0, QStringLiteral("Good Luck !!!")}});
+    printer.Document().SetCurrentX(1440);
+    printer.Document().SetCurrentY(1440);
+    printer.Document().Print({{0, QStringLiteral("Good Luck !!!")}});
 
     EventLoopProbe probe;
     QElapsedTimer clock;
@@ -100,7 +100,7 @@ void CupsSilentTest::silentScheduler()
     QVERIFY2(
         probe.LongestGap() < 100,
         qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(probe.LongestGap())));
-    QVERIFY(printer.HasPendingDocument());
+    QVERIFY(printer.Document().IsPending());
     qunsetenv("CUPS_SERVER");
 }
 

@@ -1,5 +1,7 @@
 #include "FakeDestination.h"
 
+#include "SheetText.h"
+
 #include <QElapsedTimer>
 #include <condition_variable>
 #include <mutex>
@@ -51,7 +53,7 @@ public:
     HandOverResult HandOver(const PrinterDocument& document) override
     {
         std::unique_lock lock(m_shared->mutex);
-        m_shared->sheets.append(document.TextLines());
+        m_shared->sheets.append(SheetText(document));
         m_shared->changed.notify_all();
         m_shared->changed.wait_for(lock, HandOverWait, [this] { return !m_shared->held; });
         HandOverResult answer =

@@ -5,6 +5,7 @@
 #include "LabelArray.h"
 #include "ProgramTexts.h"
 #include "ScrollBar.h"
+#include "SheetText.h"
 #include "TextBox.h"
 
 #include <QAction>
@@ -261,9 +262,9 @@ QString Difference(WindowModel& model, WalkScene& scene)
 
     // The pending sheet.
     Printer& printer = window.printer();
-    if (printer.HasPendingDocument() != (model.PendingRun() >= 0))
+    if (printer.Document().IsPending() != (model.PendingRun() >= 0))
         return differs("sheet pending", Yes(model.PendingRun() >= 0),
-                       Yes(printer.HasPendingDocument()));
+                       Yes(printer.Document().IsPending()));
     if (model.Ended() != Ending::None)
         return QString();
 
@@ -381,7 +382,7 @@ QString Difference(WindowModel& model, WalkScene& scene)
     // The pending sheet against the labels it was written with.
     if (model.PendingRun() >= 0) {
         const QString wrong =
-            SheetDifference(model, model.PendingRun(), printer.Document().TextLines());
+            SheetDifference(model, model.PendingRun(), SheetText(printer.Document()));
         if (!wrong.isEmpty())
             return QStringLiteral("pending sheet: %1").arg(wrong);
     }
