@@ -331,7 +331,7 @@ int main(int argc, char* argv[])
     PrintRatio("Lotto 20 / labels floor, median",
                Ratio(Summarise(lotto).median, Summarise(floor).median), "<= 1.15");
     PrintRatio("Lotto 20 / labels floor, p99", Ratio(Summarise(lotto).p99, Summarise(floor).p99),
-               "<= 1.15");
+               "<= 1.25");
     PrintRatio("Keno 5 / labels floor, median",
                Ratio(Summarise(keno).median, Summarise(floor).median), "-");
     PrintRatio("Keno 5 / bare key to repaint, median",

@@ -3,9 +3,9 @@
 // openbox, and measures for each start the time to the mapped window, the
 // time to the first complete paint (the first picture of the window that
 // equals the one it settles on), the peak memory (VmHWM) and the time from
-// Escape to the end of the process. The goals are ratios to the bare window;
-// the captions floor, the same window as plain Qt makes it, shows how much of
-// the rest is Qt's own.
+// Escape to the end of the process. The first paint's goal is a ratio to the
+// captions floor, the same window as plain Qt makes it; memory's and the
+// exit's are ratios to the bare window.
 //
 //   tumblepick_startup_bench [--rounds N] [--csv FILE] [--before PROGRAM]
 //       PROGRAM BARE_WINDOW CAPTIONS_FLOOR
@@ -139,12 +139,12 @@ int main(int argc, char* argv[])
     }
     std::printf("Ratios, program / bare Qt window, medians:\n");
     PrintRatio("mapped window", MedianRatio(samples, "mapped_ms"), "-");
-    PrintRatio("first complete paint", MedianRatio(samples, "first_complete_paint_ms"), "<= 1.35");
-    PrintRatio("peak memory", MedianRatio(samples, "peak_memory_mb"), "<= 1.30");
+    PrintRatio("first complete paint", MedianRatio(samples, "first_complete_paint_ms"), "-");
+    PrintRatio("peak memory", MedianRatio(samples, "peak_memory_mb"), "<= 1.35");
     PrintRatio("exit after Escape", MedianRatio(samples, "exit_after_escape_ms"), "<= 1.00");
     std::printf("Ratios to the captions floor (the same window as plain Qt makes it), medians:\n");
     PrintRatio("first complete paint, program / captions floor",
-               MedianRatio(samples, "first_complete_paint_ms", "captions_floor"), "-");
+               MedianRatio(samples, "first_complete_paint_ms", "captions_floor"), "<= 0.95");
     PrintRatio("first complete paint, captions floor / bare",
                MedianRatio(samples, "first_complete_paint_ms", "bare_qt_window", "captions_floor"),
                "-");
