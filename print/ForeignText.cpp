@@ -94,6 +94,12 @@ QString ForeignName(const QString& name)
     return QLatin1Char('"') + ForeignText(name, ShownNameLength) + QLatin1Char('"');
 }
 
+QString ThePrinter(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("the printer")
+                          : QStringLiteral("the printer ") + ForeignName(name);
+}
+
 QString ShellWord(const QString& name)
 {
     if (name.isEmpty() || name.size() > ShownNameLength)

@@ -25,6 +25,10 @@ QString ForeignText(const QString& text, int length = ShownMessageLength);
 // A queue's name in quotes, set apart as above: "Office".
 QString ForeignName(const QString& name);
 
+// The printer named so, for a sentence: the printer "Office"; just "the
+// printer" while its name is not known.
+QString ThePrinter(const QString& name);
+
 // name as one word of a shell command, quoted when a shell would read
 // anything in it; empty when it cannot be written so that a person can
 // paste it (control or direction characters, or too long to show whole).

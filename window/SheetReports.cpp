@@ -6,12 +6,6 @@
 namespace tumblepick {
 namespace {
 
-QString ThePrinter(const QString& printer)
-{
-    return printer.isEmpty() ? QStringLiteral("the printer")
-                             : QStringLiteral("the printer ") + ForeignName(printer);
-}
-
 // What went wrong, as the end of "The pick sheet was not printed: ...".
 QString WhatWentWrong(const HandOverResult& failure)
 {

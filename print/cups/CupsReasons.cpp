@@ -13,8 +13,7 @@ QString Cups(const QString& server)
 // What the scheduler was doing when it failed, as the end of a sentence.
 QString While(CupsRequest request, const QString& printer)
 {
-    const QString name = printer.isEmpty() ? QStringLiteral("the printer")
-                                           : QStringLiteral("the printer ") + ForeignName(printer);
+    const QString name = ThePrinter(printer);
     switch (request) {
     case CupsRequest::Connect:
         return QStringLiteral("the connection was being made");
