@@ -216,13 +216,14 @@ private:
             return failure;
         }
         CupsSession cleanup(m_started, CleanupDeadline());
-        const auto unsettled = [this, &failure](int jobId) {
+        // Names a job that may remain; one with the whole sheet may print.
+        const auto leaveNamed = [this, &failure](int jobId) {
             failure.jobLeft = jobId;
             failure.mayStillPrint = m_documentSent;
-            return failure;
         };
         if (cleanup.Connect(m_limits.connectMs)) {
-            return unsettled(m_jobId);
+            leaveNamed(m_jobId);
+            return failure;
         }
         QList<int> left{m_jobId};
         if (m_jobId <= 0) {
@@ -233,7 +234,8 @@ private:
                 return {HandOverKind::Printed, QString(), m_printer};
             }
             if (state == IPP_JSTATE_PROCESSING || state == 0) {
-                return unsettled(m_jobId);
+                leaveNamed(m_jobId);
+                return failure;
             }
             if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
                 return failure;
@@ -241,7 +243,7 @@ private:
         }
         for (const int jobId : left) {
             if (cupsCancelDestJob(cleanup.Http(), m_dest.get(), jobId) != IPP_STATUS_OK) {
-                unsettled(jobId);
+                leaveNamed(jobId);
             }
         }
         return failure;
