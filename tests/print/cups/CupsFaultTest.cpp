@@ -114,8 +114,12 @@ private:
                        const std::function<void()>& whileWaiting = {});
     // The kept sheet goes on the next Print, as one new job.
     void SheetGoesNextTime(Printer& printer, ReportSpy& reports);
+    // Puts a fault proxy in front of the private scheduler and sends the
+    // case's printing through it; the proxy lasts until the case's cleanup.
+    bool StartProxy(const QString& fault, const QString& where);
 
     std::unique_ptr<PrivateCups> m_cups;
+    std::unique_ptr<IppProxy> m_proxy;
 };
 
 void CupsFaultTest::initTestCase()
@@ -140,6 +144,7 @@ void CupsFaultTest::init()
 
 void CupsFaultTest::cleanup()
 {
+    m_proxy.reset();
     // A case that froze or killed the scheduler leaves it running again, with
     // nothing of its jobs in the way of the next case.
     m_cups->Signal(SIGCONT);
@@ -168,6 +173,16 @@ qint64 CupsFaultTest::SendAndWait(Printer& printer, ReportSpy& reports,
         QTest::qWait(5);
     }
     return clock.elapsed();
+}
+
+bool CupsFaultTest::StartProxy(const QString& fault, const QString& where)
+{
+    const QString socket = m_cups->Dir() + QStringLiteral("/proxy.sock");
+    m_proxy = std::make_unique<IppProxy>(socket, m_cups->Socket());
+    if (!m_proxy->Start(fault, where))
+        return false;
+    qputenv("CUPS_SERVER", socket.toLocal8Bit());
+    return true;
 }
 
 void CupsFaultTest::SheetGoesNextTime(Printer& printer, ReportSpy& reports)
@@ -225,9 +240,8 @@ void CupsFaultTest::faultAtEachRequest()
     QFETCH(QString, where);
     QFETCH(HandOverKind, kind);
     QFETCH(bool, mayGoThrough);
-    IppProxy proxy(m_cups->Dir() + QStringLiteral("/proxy.sock"), m_cups->Socket());
-    QVERIFY2(proxy.Start(fault, where), qPrintable(proxy.Error()));
-    qputenv("CUPS_SERVER", (m_cups->Dir() + QStringLiteral("/proxy.sock")).toLocal8Bit());
+    QVERIFY2(StartProxy(fault, where), qPrintable(m_proxy->Error()));
+    IppProxy& proxy = *m_proxy;
 
     Printer printer(std::make_unique<CupsDestination>(FaultLimits));
     ReportSpy reports(&printer);
@@ -277,10 +291,9 @@ void CupsFaultTest::frozenAfterTakingTheJobThenKilled()
 {
     // The proxy passes everything until Create-Job has been answered; then
     // the scheduler freezes, and two seconds later it is killed.
-    IppProxy proxy(m_cups->Dir() + QStringLiteral("/proxy.sock"), m_cups->Socket());
-    QVERIFY2(proxy.Start(QStringLiteral("stall"), QStringLiteral("after:Create-Job")),
-             qPrintable(proxy.Error()));
-    qputenv("CUPS_SERVER", (m_cups->Dir() + QStringLiteral("/proxy.sock")).toLocal8Bit());
+    QVERIFY2(StartProxy(QStringLiteral("stall"), QStringLiteral("after:Create-Job")),
+             qPrintable(m_proxy->Error()));
+    IppProxy& proxy = *m_proxy;
 
     Printer printer(std::make_unique<CupsDestination>(FaultLimits));
     ReportSpy reports(&printer);
@@ -373,9 +386,8 @@ void CupsFaultTest::theLimitHoldsWhateverTheSchedulerDoes()
     QFETCH(QString, fault);
     QFETCH(QString, where);
     QFETCH(bool, mayStillPrint);
-    IppProxy proxy(m_cups->Dir() + QStringLiteral("/proxy.sock"), m_cups->Socket());
-    QVERIFY2(proxy.Start(fault, where), qPrintable(proxy.Error()));
-    qputenv("CUPS_SERVER", (m_cups->Dir() + QStringLiteral("/proxy.sock")).toLocal8Bit());
+    QVERIFY2(StartProxy(fault, where), qPrintable(m_proxy->Error()));
+    IppProxy& proxy = *m_proxy;
 
     Printer printer(std::make_unique<CupsDestination>(FaultLimits));
     ReportSpy reports(&printer);
@@ -424,9 +436,8 @@ void CupsFaultTest::givingUpOnTheWayOutLeavesNoHalfMadeJob()
     // before the hand-over's limit, and the printer goes with it.
     QFETCH(QString, where);
     QFETCH(bool, wholeSheetSent);
-    IppProxy proxy(m_cups->Dir() + QStringLiteral("/proxy.sock"), m_cups->Socket());
-    QVERIFY2(proxy.Start(QStringLiteral("stall"), where), qPrintable(proxy.Error()));
-    qputenv("CUPS_SERVER", (m_cups->Dir() + QStringLiteral("/proxy.sock")).toLocal8Bit());
+    QVERIFY2(StartProxy(QStringLiteral("stall"), where), qPrintable(m_proxy->Error()));
+    IppProxy& proxy = *m_proxy;
     const CupsLimits patient{2000, 30000, 1500};
     const int before = static_cast<int>(m_cups->Jobs().size());
     QElapsedTimer clock;
