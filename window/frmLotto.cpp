@@ -87,11 +87,13 @@ bool frmLotto::event(QEvent* event)
 
 bool frmLotto::eventFilter(QObject* watched, QEvent* event)
 {
-    // The first paint of the client area is the window's first picture; once
-    // it has been flushed to the screen (the zero timer runs after that), the
-    // desktop's icon theme is read and its icon, if it has one, replaces the
-    // built-in one; otherwise the window keeps the built-in icon it has.
-    if (watched == m_client && event->type() == QEvent::Paint && !m_themeIconAsked) {
+    // Once the client area has been painted in the active window, and that
+    // paint flushed (the zero timer runs after it), the desktop's icon theme
+    // is read and its icon, if it has one, replaces the built-in one. Reading
+    // takes several milliseconds; done at the first paint, it held up the
+    // focus the window manager gives just after, and with it the focus frame.
+    if (watched == m_client && event->type() == QEvent::Paint && isActiveWindow() &&
+        !m_themeIconAsked) {
         m_themeIconAsked = true;
         m_client->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { setWindowIcon(ThemeProgramIcon(windowIcon())); });

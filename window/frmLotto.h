@@ -193,7 +193,8 @@ private:
     bool m_keepCentred = false;
 
     // The desktop theme's icon is looked up once the client area has been
-    // painted for the first time, so the first picture does not wait for it.
+    // painted in the active window, so neither the first picture nor the
+    // focus frame waits for it.
     bool m_themeIconAsked = false;
 
     // Set once a way out has begun, never cleared: while leaving waits for a

@@ -96,7 +96,7 @@ void frmLotto::createWindow()
 {
     setWindowTitle(WindowTitle);
     // The built-in icon now; the theme's, which takes several milliseconds
-    // to look up, after the first paint (eventFilter).
+    // to look up, once the window is up and active (eventFilter).
     setWindowIcon(BuiltInProgramIcon());
     // A fixed single border: a title bar with the system menu, minimise and
     // close box, and a size the user cannot change.
