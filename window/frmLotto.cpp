@@ -1,8 +1,8 @@
 // The window's construction as a list of steps; its start in the middle of
 // the screen, kept there until the window system has framed it, and the
-// theme's icon taken once the first picture is out; and the mapping from a
-// control's name to its widget or menu item, through which the run and the
-// commands switch the controls.
+// theme's icon taken once the window is shown and active; and the mapping
+// from a control's name to its widget or menu item, through which the run
+// and the commands switch the controls.
 
 #include "frmLotto.h"
 

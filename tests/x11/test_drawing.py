@@ -100,7 +100,7 @@ class WhatIsDrawn(DesktopCase):
     def test_icon_is_the_32_by_32_flag(self):
         # The window starts with the built-in icon (16, 32 and 48 pixels) and
         # takes the installed theme's, every size it was installed at, once
-        # its first picture is shown.
+        # it is shown and has the focus.
         theme = [(s, s) for s in (16, 22, 24, 32, 48, 64, 128, 256)]
 
         def theme_icon():

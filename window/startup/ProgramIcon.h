@@ -12,7 +12,7 @@ QIcon BuiltInProgramIcon();
 
 // The icon theme's flag, or fallback where no theme has it (a program
 // started from its build tree). Reading the theme takes a few milliseconds,
-// so the window asks for it once its first picture is shown.
+// so the window asks for it once it is shown and has the focus.
 QIcon ThemeProgramIcon(const QIcon& fallback);
 
 } // namespace tumblepick
