@@ -4,6 +4,7 @@
 // has a shortcut key). Places and sizes are in twips from the top left corner
 // of the client area.
 
+#include "AccessKey.h"
 #include "Buttons.h"
 #include "CheckableMenuItems.h"
 #include "ClientArea.h"
@@ -58,19 +59,6 @@ void DimWhenDisabled(QWidget& widget)
     palette.setColor(QPalette::Disabled, QPalette::WindowText, DisabledText);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
     widget.setPalette(palette);
-}
-
-// The caption a screen reader gives a control: its text as shown, without
-// the ampersand that marks the access key.
-QString ShownCaption(const QString& caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
 }
 
 void SetUpLabel(QLabel& label, const QColor& textColour, Qt::Alignment alignment)

@@ -3,11 +3,14 @@
 
 #include "CheckableMenuItems.h"
 
+#include "AccessKey.h"
+
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace tumblepick {
 
@@ -31,17 +34,6 @@ QMenu* CheckableMenuOf(const QAction& action)
     return nullptr;
 }
 
-QString WithoutAccessKey(const QString& text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 class CheckableItem final : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -60,7 +52,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? WithoutAccessKey(m_action->text()) : QString();
+        return kind == QAccessible::Name ? ShownCaption(m_action->text()) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
