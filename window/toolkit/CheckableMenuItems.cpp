@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
-#include <QtGlobal>
 #include <algorithm>
 
 namespace tumblepick {
@@ -153,11 +152,7 @@ QAccessibleInterface* MakeCheckableMenuAccessible(const QString& key, QObject* o
 
 void InstallCheckableMenuItems()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeCheckableMenuAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    QAccessible::installFactory(MakeCheckableMenuAccessible);
 }
 
 } // namespace tumblepick

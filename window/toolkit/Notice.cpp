@@ -48,11 +48,8 @@ QAccessibleInterface* MakeNoticeAccessible(const QString& key, QObject* object)
 
 Notice::Notice(QWidget& window) : QObject(&window)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeNoticeAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(MakeNoticeAccessible);
     m_object = new NoticeObject(&window);
     m_object->setObjectName(QStringLiteral("notice"));
     m_object->setGeometry(0, 0, 0, 0);

@@ -7,7 +7,6 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWidget>
-#include <QtGlobal>
 
 namespace tumblepick {
 
@@ -192,11 +191,8 @@ void ForgetInterface(QObject& object)
 
 OptionGroup::OptionGroup(const QString& name, QWidget& parent) : QObject(&parent), m_name(name)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeOptionGroupAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(MakeOptionGroupAccessible);
     ForgetInterface(parent);
 }
 

@@ -6,7 +6,6 @@
 #include "TextUnits.h"
 
 #include <QAccessibleWidget>
-#include <QtGlobal>
 
 namespace tumblepick {
 
@@ -125,11 +124,7 @@ QAccessibleInterface* MakeTextBoxAccessible(const QString& key, QObject* object)
 
 void InstallTextBoxAccessible()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeTextBoxAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    QAccessible::installFactory(MakeTextBoxAccessible);
 }
 
 } // namespace tumblepick

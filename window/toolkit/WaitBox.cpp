@@ -30,11 +30,8 @@ WaitBox::WaitBox(const QString& title, const QString& text, const QString& butto
     : QDialog(parent), m_text(new QLabel(text, this)), m_button(new QPushButton(buttonText, this)),
       m_limit(new QTimer(this))
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeWaitBoxAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(MakeWaitBoxAccessible);
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);
 
