@@ -94,15 +94,17 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     }
     state.inFlight.reset();
     const HandOverResult result = job->result;
-    bool unchanged = state.document.Revision() == job->sentRevision;
     // A sheet that may still print is not kept for another "&Print" either:
     // a second press could print it twice.
-    if ((!result.IsFailure() || result.mayStillPrint) && unchanged) {
+    if ((!result.IsFailure() || result.mayStillPrint) &&
+        state.document.Revision() == job->sentRevision) {
         // Only the sheet that was sent is forgotten; one killed and written
         // anew while the hand-over ran stays pending.
         state.document.Clear();
-        unchanged = false;
     }
+    // Still the sheet that was sent, neither forgotten above nor killed
+    // meanwhile: another "&Print" can send it again.
+    const bool sheetKept = state.document.Revision() == job->sentRevision;
     if (result.IsFailure()) {
         state.unprinted = std::move(job->sheet);
     } else {
@@ -119,7 +121,7 @@ void Printer::State::Finish(Printer& printer, const std::shared_ptr<HandOverJob>
     } else if (result.kind == HandOverKind::Queued) {
         emit printer.SheetQueued(result);
     } else {
-        emit printer.SheetNotPrinted(result, unchanged);
+        emit printer.SheetNotPrinted(result, sheetKept);
     }
     emit printer.HandOverEnded();
 }
