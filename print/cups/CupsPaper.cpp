@@ -51,9 +51,10 @@ std::optional<cups_size_t> NamedPaper(http_t* http, cups_dest_t* dest, cups_dinf
     return std::nullopt;
 }
 
-int IntegerIn(ipp_t* collection, const char* name)
+int IntegerIn(ipp_t* collection, const char* name, int otherwise = 0)
 {
-    return ippGetInteger(ippFindAttribute(collection, name, IPP_TAG_INTEGER), 0);
+    ipp_attribute_t* found = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return found ? ippGetInteger(found, 0) : otherwise;
 }
 
 // The size in a default media collection, for a printer whose default has
@@ -72,14 +73,10 @@ std::optional<cups_size_t> CollectionPaper(http_t* http, cups_dest_t* dest, cups
     if (width <= 0 || length <= 0)
         return std::nullopt;
     cups_size_t size = WithQuarterInchEdges(width, length);
-    const auto edge = [collection](const char* name) {
-        ipp_attribute_t* margin = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
-        return margin ? ippGetInteger(margin, 0) : QuarterInch;
-    };
-    size.left = edge("media-left-margin");
-    size.right = edge("media-right-margin");
-    size.top = edge("media-top-margin");
-    size.bottom = edge("media-bottom-margin");
+    size.left = IntegerIn(collection, "media-left-margin", QuarterInch);
+    size.right = IntegerIn(collection, "media-right-margin", QuarterInch);
+    size.top = IntegerIn(collection, "media-top-margin", QuarterInch);
+    size.bottom = IntegerIn(collection, "media-bottom-margin", QuarterInch);
     return size;
 }
 
